@@ -173,10 +173,11 @@ bool MatchViewer::Show(const ME::cMatch& match, float t, int homeScore, int away
                         {"pathLine", pathLine}});
     } else {
         window_->Present();
-        // Keep to real time: the frames against the clock on the wall.
+        // Keep to real time (the frames against the clock on the wall),
+        // unless the frames follow a clock of their own.
         const double due = wallStart_ + static_cast<double>(frames_) * options_.frameStep;
         const double now = static_cast<double>(SDL_GetTicks64()) / 1000.0;
-        if (due > now) SDL_Delay(static_cast<Uint32>((due - now) * 1000.0));
+        if (!options_.ownClock && due > now) SDL_Delay(static_cast<Uint32>((due - now) * 1000.0));
     }
     if (!window_->PumpEvents() || (options_.frames > 0 && frames_ >= options_.frames)) done_ = true;
     return !done_;

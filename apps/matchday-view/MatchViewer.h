@@ -45,6 +45,7 @@ struct ViewOptions {
     int frames = 0;          // 0: until the match ends or the window closes
     std::string pngFolder;   // empty: show the window
     float frameStep = 1.0f / 30.0f;  // real seconds a frame
+    bool ownClock = false;   // the window's frames follow a clock of their own, not the wall
     std::string dataFolder;
     bool stats = false;      // show the statistics views over the match
 };

@@ -115,14 +115,21 @@ int main(int argc, char** argv) {
                    "pause the match), LiveTable (the overview's latest-scores tab) or Settings (its settings tab); may be "
                    "given more than once")
         ->check(CLI::IsMember({"Commentery", "AssistantManager", "PausingMatch", "LiveTable", "Settings"}));
+    auto* frameStep = app.add_option("--frame-step", options.frameStep,
+                                     "every frame counts as this many seconds, however long it took, and the window "
+                                     "does not wait for the wall: a scripted match plays alike every run")
+                          ->check(CLI::Range(0.001f, 0.25f))
+                          ->excludes(headlessFlag);
     CLI11_PARSE(app, argc, argv);
+    options.ownClock = frameStep->count() > 0;
 
     try {
         const bool toFiles = !options.pngFolder.empty();
-        // Frames written to files or played headless follow a clock of their
-        // own, 30 frames a second; the window follows the wall.
+        // Frames written to files, played headless or given a frame step
+        // follow a clock of their own (30 frames a second unless a step is
+        // given); the window follows the wall.
         std::shared_ptr<ManualClock> manual;
-        if (headless || toFiles) manual = std::make_shared<ManualClock>();
+        if (headless || toFiles || options.ownClock) manual = std::make_shared<ManualClock>();
         FrameLoop::Instance().Reset(manual);
         std::optional<matchview::MatchViewer> viewer;
         if (!headless) viewer.emplace(options);
@@ -185,8 +192,9 @@ int main(int argc, char** argv) {
             script->onShot = [&](const std::string& path) {
                 if (viewer) viewer->Screenshot(path);
             };
-            // "@ball" and "@aim": where the swipe input's start circle and the
-            // middle of its zone are on the screen now.
+            // "@ball", "@aim" and "@goal": where the swipe input's start
+            // circle, the middle of its zone and the attacked goal's far post
+            // are on the screen now.
             script->onPoint = [&](const std::string& name, float& x, float& y) {
                 return match.touch() && match.touch()->ScriptPoint(name, static_cast<float>(options.height), x, y);
             };
@@ -208,6 +216,9 @@ int main(int argc, char** argv) {
                     signalled = held->pauseID;
                     ++pausesHeld;
                     script->Signal("pause");
+                    // Which kick a swipe into the goal mouth makes here: a
+                    // shot where one is allowed and the goal in range.
+                    script->Signal(held->IsShotAllowed() && held->IsShotWithinRange() ? "pause:shot" : "pause:pass");
                 }
             }
             FrameLoop::Instance().RunFrame();

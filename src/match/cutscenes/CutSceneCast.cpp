@@ -7,6 +7,7 @@
 #include "match/models/CreateCutSceneModel.h"
 #include "match/models/CreateRefereeModel.h"
 #include "match/models/CutScenePlayerModelUpdater.h"
+#include "match/models/PlayerModelGenerator.h"
 #include "platform/Debug.h"
 #include "platform/scene/GameObject.h"
 
@@ -85,6 +86,27 @@ bool CutSceneCast::ShowPlayer(GameObject& person, int side, int slot, int shirtN
 void CutSceneCast::ShowOlderPlayer(CutScenePlayerModelUpdater& updater, GameObject& person, const Player& player,
                                    PitchPlayerType type, const std::optional<std::string>& badgePath,
                                    bool isCaptain) {
+    // A person of the project's own model in a scene without the older
+    // generator (the match scene's cut-scenes are made of those): dressed
+    // as the newer scenes dress theirs, the player by the slot his record
+    // holds in his side, an official as one.
+    if (!PlayerModelGenerator::instance && person.transform()->Find(MODEL_ROOT)) {
+        using T = PitchPlayerType;
+        if (type == T::REFEREE || type == T::LINESMAN) {
+            ShowOfficial(person, type);
+            return;
+        }
+        const int side = static_cast<int>(type) % 2;
+        // The record's own slot (the records of a side may share an id).
+        int slot = 0;
+        if (const Side* record = GetSide(side))
+            for (std::size_t i = 1; i < record->players.size() && slot == 0; ++i)
+                if (record->players[i].get() == &player) slot = static_cast<int>(i);
+        if (slot > 0) {
+            ShowPlayer(person, side, slot, player.number > 0 ? player.number : slot, type);
+            return;
+        }
+    }
     updater.GeneratePlayer(person, player, type, badgePath, isCaptain);
 }
 

@@ -101,6 +101,11 @@ void MatchSceneCutScenes::StartTZLIntro(Done done) {
     if (CutScenesController* d = director_.get(); d && !d->IntroTriggered()) d->StartTZLIntro(std::move(done));
 }
 
+void MatchSceneCutScenes::StartGameIntro(Done done) {
+    ME::MatchCutScenes::StartGameIntro({});
+    if (CutScenesController* d = director_.get()) d->StartGameIntro(std::move(done));
+}
+
 void MatchSceneCutScenes::StartPostMatchWin(bool homeWin, float delay, Done done) {
     ME::MatchCutScenes::StartPostMatchWin(homeWin, delay, {});
     if (CutScenesController* d = director_.get()) d->StartPostMatchWin(homeWin, delay, std::move(done));

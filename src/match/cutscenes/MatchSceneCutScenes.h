@@ -54,6 +54,7 @@ public:
     static std::shared_ptr<MatchSceneCutScenes> Install(ME::MatchSceneController& scene);
 
     void StartTZLIntro(Done done) override;
+    void StartGameIntro(Done done) override;
     void StartPostMatchWin(bool homeWin, float delay, Done done) override;
     void StartPostMatchDraw(float delay, Done done) override;
     void StartPenaltyShootout(bool homeWin, float delay, int kickerID, Done done) override;

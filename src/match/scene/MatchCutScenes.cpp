@@ -11,6 +11,8 @@ void MatchCutScenes::note(std::string what, const Done& done) {
 
 void MatchCutScenes::StartTZLIntro(Done done) { note("intro", done); }
 
+void MatchCutScenes::StartGameIntro(Done done) { note("game intro", done); }
+
 void MatchCutScenes::StartPostMatchWin(bool homeWin, float /*delay*/, Done done) {
     note(homeWin ? "win home" : "win away", done);
 }

@@ -1,6 +1,7 @@
 #pragma once
-// The seam of the match's cut-scenes: the line-up intro before the kick-off,
-// the post-match scenes at full time (a side's winners or the neutral one),
+// The seam of the match's cut-scenes: the line-up intro when the scene is
+// set up, the game intro (the teams' entrance) the engine asks for at its
+// line-up state, the post-match scenes at full time (a side's winners or the neutral one),
 // the shoot-out's and the half-time scene of a break's tactics stop. The 3D scene installs the one that plays them; the
 // headless default plays none, notes what it was asked (for the tests and
 // the developer overlay) and reports each one done at once.
@@ -16,6 +17,9 @@ public:
     virtual ~MatchCutScenes() = default;
 
     virtual void StartTZLIntro(Done done);
+    // The game intro: behind the goal, the match details, the teams'
+    // entrance and the line-up, in that order.
+    virtual void StartGameIntro(Done done);
     // The winners' scene of the home side (homeWin) or of the away side.
     virtual void StartPostMatchWin(bool homeWin, float delay, Done done);
     virtual void StartPostMatchDraw(float delay, Done done);
@@ -32,8 +36,8 @@ public:
     // Whether the pitch players are shown (not replaced by cut-scene people).
     virtual bool PlayersVisible() const { return !IsPlaying(); }
 
-    // What the headless default was asked, in order ("intro", "win home",
-    // "win away", "draw", "shootout home 7", "goal celebration away 7",
+    // What the headless default was asked, in order ("intro", "game intro",
+    // "win home", "win away", "draw", "shootout home 7", "goal celebration away 7",
     // "half time", "stop", ...).
     const std::vector<std::string>& asked() const { return asked_; }
 

@@ -255,6 +255,16 @@ void MatchSceneController::StartSeController() {
     EngineHooks hooks;
     InstallMatchDayEngineHooks(hooks, [this] { return IsInReplay(); });
     if (launchingTutorial) hooks.launchingTutorial = launchingTutorial;
+    // The engine's line-up state asks for the game intro. The engine reads
+    // the presentation's modes from the defaults it holds, so the scene's
+    // own fast and online modes are asked here; a line-up played again
+    // after a rollback does not start it over.
+    gameIntroAsked_ = false;
+    hooks.startGameIntro = [this](std::function<void()> onDone) {
+        if (gameIntroAsked_ || InFastMode() || highlightMode_ == SeController::HIGHLIGHT_GVX || !cutScenes) return;
+        gameIntroAsked_ = true;
+        cutScenes->StartGameIntro(std::move(onDone));
+    };
     hooks.dataFolder = dataFolder;
     if (analytics) hooks.analyticsEvent = analytics;
     if (text) hooks.text = text;

@@ -269,7 +269,8 @@ public:
 
     // ---- cut-scenes ----
     // The cut-scenes of the match: the line-up intro at the start (outside
-    // fast mode), at full time the neutral post-match scene (outside fast
+    // fast mode), the game intro when the engine's line-up state asks for it
+    // (outside fast mode and the online match mode, once a match), at full time the neutral post-match scene (outside fast
     // mode, unless a shoot-out follows), and the shoot-out's at its end.
     // The headless default unless the 3D scene installs its own.
     std::shared_ptr<MatchCutScenes> cutScenes = std::make_shared<MatchCutScenes>();
@@ -559,6 +560,8 @@ private:
     bool matchRunning_ = true;
     int currentReplayPhase_ = 0;
     bool started_ = false;
+    // The engine's line-up state asked for the game intro in this match.
+    bool gameIntroAsked_ = false;
     bool initialisedSent_ = false;
     bool hasKickedOff_ = false;
     bool matchStarted_ = false;

@@ -1,7 +1,10 @@
 #include "match/scene3d/MatchTouchScene.h"
 
 #include "match/touch/InputTimerUI.h"
+#include "me/flow/cMatch.h"
+#include "me/interaction/InteractionChain.h"
 #include "me/interaction/InteractionPause.h"
+#include "me/setup/cMatchSetup.h"
 #include "match/touch/MeshFilter.h"
 #include "match/touch/SwipeKickActions.h"
 #include "match/touch/SwipeKickAreaController.h"
@@ -152,11 +155,29 @@ bool MatchTouchScene::ScriptPoint(const std::string& name, float height, float& 
                     break;
                 }
         at = aim;
+    } else if (name == "goal") {
+        // Inside the far post: on the goal line half a metre in from the
+        // post farther across from the ball, where a keeper standing
+        // between the ball and the goal's middle leaves the most room.
+        const ME::InteractionPause* pause = in->CurrentInteraction();
+        const ME::v3d* goal = pause && pause->chain ? GVX::SwipeKickUtil::AttackedGoal(pause->chain->team) : nullptr;
+        const ME::cMatch* m = GVX::SwipeKickUtil::Match();
+        const ME::Ref<ME::v3d> ball = GVX::SwipeKickUtil::BallSpotOf(pause);
+        if (!goal || !ball || !m || !m->matchSetup || !m->matchSetup->dimensions.goal) return false;
+        const float inside = m->matchSetup->dimensions.goal->vy / 2.0f - 0.5f;
+        const ME::v3d post(goal->vx, goal->vy + (ball->vy > goal->vy ? -inside : inside), 0.0f);
+        at = GVX::SwipeKickUtil::PitchToScene(post);
+        at.y = 0.0f;
     } else if (name != "ball") {
         return false;
     }
-    const Vector3 screen = GVX::InteractionCameraSeam::Current().camera().WorldToScreenPoint(at);
+    const render::Camera& camera = GVX::InteractionCameraSeam::Current().camera();
+    const Vector3 screen = camera.WorldToScreenPoint(at);
     if (screen.z <= 0.0f) return false;
+    // The goal is aimed at only where the screen shows it.
+    if (name == "goal" && (screen.x < 0.0f || screen.y < 0.0f || screen.x >= static_cast<float>(camera.pixelWidth()) ||
+                           screen.y >= static_cast<float>(camera.pixelHeight())))
+        return false;
     x = screen.x;
     y = height - screen.y;
     return true;

@@ -48,9 +48,11 @@ public:
     // The points a scripted user aims at while the swipe input runs, in
     // window pixels from the top-left corner of a window `height` pixels
     // high, as the interaction camera shows them: "ball" (the start circle
-    // the swipe begins in) and "aim" (12 m from it toward the pause's end
-    // position, the middle of the zone). False for any other name, or when
-    // the input is not running or the point is behind the camera.
+    // the swipe begins in), "aim" (12 m from it toward the pause's end
+    // position, the middle of the zone) and "goal" (on the attacked goal line half a metre inside the post farther across from
+    // the ball, where a swipe ends as a shot at goal; only while the screen
+    // shows it). False for any other name, or when the input is not running
+    // or the point is behind the camera.
     bool ScriptPoint(const std::string& name, float height, float& x, float& y) const;
 
 private:

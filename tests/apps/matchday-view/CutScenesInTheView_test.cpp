@@ -1,6 +1,7 @@
 // The cut-scenes in the window's match scene, checked as pixels under a
-// virtual X server: a played match opens with the match cameras' sweep
-// (the project's intro cut-scene ends at once) and ends with its
+// virtual X server: a played match opens with the teams' entrance, which
+// the engine's line-up state starts (the crowd clapping as it begins), the
+// two sides in their kits behind the officials, and ends with its
 // post-match line-up, seen through the cut-scene camera with the pitch
 // players hidden; a goal's celebration (started through the scene's seam,
 // and by the goal of a played match) shows the scorer's side dressed in
@@ -12,6 +13,7 @@
 #include "match/models/SkinnedMesh.h"
 #include "match/scene/MatchCutScenes.h"
 #include "me/flow/cMatch.h"
+#include "me/flow/engineStates.h"
 #include "platform/anim/PlayableDirector.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/GameObject.h"
@@ -101,6 +103,44 @@ TEST_F(CutScenesInTheView, TheMatchEndsWithTheLineUpSeenThroughTheCutSceneCamera
     EXPECT_TRUE(playersHidden) << "the pitch players are not drawn while a cut-scene plays";
     EXPECT_TRUE(seen.contains("live"));
     EXPECT_FALSE(CutScenesController::instance() && CutScenesController::instance()->IsPlaying());
+}
+
+TEST_F(CutScenesInTheView, APlayedMatchOpensWithTheTeamsEntranceAndThePictureGoesBackToTheMatchCameras) {
+    ME::MatchSceneController& c = match->controller();
+    int framesOfEntrance = 0;
+    bool checked = false, endedBeforeKickOff = false;
+    for (int n = 0; n < 3000 && !match->finished(); ++n) {
+        Frame();
+        const CutScenesController* d = CutScenesController::instance();
+        ASSERT_TRUE(d);
+        if (d->IsPlaying() && d->Current == K::GameEntrance && std::string(scene.seenThrough()) == "cutscene" &&
+            ++framesOfEntrance == 45) {
+            const render::Texture frame = Draw();
+            Save(frame, "entrance.png");
+            // The referee, his two linesmen and three of each side; the
+            // pitch players are not drawn meanwhile.
+            ASSERT_EQ(People().size(), 9u);
+            EXPECT_GE(PeopleInTheirShirts(frame), 5) << "the officials and the two sides in their kits";
+            for (const matchview::Placed& p : scene.placed()) EXPECT_NE(p.kind, "player");
+            // The crowd claps from the entrance's start.
+            const std::vector<std::string>& links = d->links->asked();
+            EXPECT_NE(std::find(links.begin(), links.end(), "clapping"), links.end());
+            checked = true;
+        }
+        // Over before the kick-off: the match cameras have the picture.
+        const ME::cState* shown = c.shownState();
+        if (checked && shown && shown->engineState == ME::engineStates::KICK_OFF_PREPARE) {
+            endedBeforeKickOff = !d->IsPlaying() && std::string(scene.seenThrough()) != "cutscene";
+            break;
+        }
+    }
+    EXPECT_TRUE(checked) << "the teams' entrance was seen";
+    EXPECT_TRUE(endedBeforeKickOff);
+    const std::vector<std::string>& asked = c.cutScenes->asked();
+    ASSERT_GE(asked.size(), 2u);
+    EXPECT_EQ(asked[0], "intro");
+    EXPECT_EQ(asked[1], "game intro");
+    EXPECT_EQ(std::count(asked.begin(), asked.end(), "game intro"), 1);
 }
 
 TEST_F(CutScenesInTheView, AGoalsCelebrationShowsTheScorersSideInTheirKitByTheCornerFlag) {

@@ -108,7 +108,9 @@ int FrameRun::status = -1;
 
 class MatchViewFrames : public FrameRun {
 protected:
-    static void SetUpTestSuite() { Start("matchday_view_", "--seed 7 --width 640 --height 360 --frames 45"); }
+    // From the kick-off on: the teams' entrance and the line-up before it
+    // are over, and the match cameras follow the play.
+    static void SetUpTestSuite() { Start("matchday_view_", "--seed 7 --width 640 --height 360 --from 21 --frames 45"); }
 };
 
 TEST_F(MatchViewFrames, WritesTheFramesAskedFor) {
@@ -197,8 +199,8 @@ TEST_F(MatchViewFrames, KitsBallAndGrassAreWhereTheStateSays) {
     ASSERT_EQ(status, 0);
     const nlohmann::json all = frames();
     const int w = all["width"], h = all["height"];
-    // The picture is the match cameras': the intro's sweep toward the
-    // kick-off, so who is in sight changes from frame to frame.
+    // The picture is the match cameras' following the kick-off, so who is
+    // in sight changes from frame to frame.
     int sideSeen[2] = {0, 0}, ballFrames = 0;
     for (const int index : {0, 22, 44}) {
         const nlohmann::json& frame = all["frames"][static_cast<std::size_t>(index)];

@@ -1,18 +1,21 @@
 // A user plays seed 7 in the window: an input script answers each of the
 // home side's interaction pauses with a swipe from the ball into the middle
-// of the pause's zone, through the same input path a mouse takes. The
-// inputs the engine took are recorded, and the headless runner given them
-// plays the same match (the same trace hash). Frames of that match are
-// checked as pixels: the countdown and the swipe's trail at a pause, the
-// overview panel of a pause made with the p key, the half-time break and
-// its half-time screen, the statistics view opened there with its key (and
-// closed by its close button), and the full time, with no countdown left
-// over.
+// of the pause's zone, or at the goal's far post where a shot is on,
+// through the same input path a mouse takes. The window's frames follow a
+// clock of their own, so that the swipes land in the same frames and the
+// same match is played every run. The inputs the engine took are
+// recorded, and the headless runner given them plays the same match (the
+// same trace hash). Frames of that match are checked as pixels: the
+// countdown and the swipe's trail at a pause, the overview panel of a
+// pause made with the p key, the half-time break and its half-time screen,
+// the statistics view opened there with its key (and closed by its close
+// button), and the full time, with no countdown left over.
 //
-// That match ends 0-0 (which match the window plays depends on when its
-// swipes land, and none of them has scored), so a goal's celebration is
-// seen in seed 7 as it plays with the away side's pauses left to time out,
-// when the home side scores: one frame of it written by the window.
+// That match ends without a goal of the user's (the home side's pauses
+// seldom come with the goal in range, in sight and within the zone, and no
+// script tried has scored), so a goal's celebration is seen in seed 16, as
+// it plays with the away side's pauses left to time out, when the home
+// side scores: one frame of it written by the window.
 #include "WindowMatchScene.h"
 #include "platform/render/Texture.h"
 #include "support/PitchPixels.h"
@@ -109,7 +112,12 @@ TEST(MatchViewScripted, AUserSwipesAtEveryPauseAndTheRunnerPlaysTheSameMatch) {
     const std::string d = dir.string();
     {
         std::ofstream script(dir / "play.txt");
-        script << "on pause after 1.6 swipe @ball @aim 0.3\n"
+        // A pass into the zone, or where a shot is on a shot at the far
+        // post; a shot the zone or the screen leaves out is a pass a
+        // moment later.
+        script << "on pause:pass after 1.6 swipe @ball @aim 0.3\n"
+               << "on pause:shot after 1.6 swipe @ball @goal 0.3\n"
+               << "on pause:shot after 2.4 swipe @ball @aim 0.3\n"
                << "once pause after 1.5 shot " << d << "/before.png\n"
                << "once pause after 1.8 shot " << d << "/swipe.png\n"
                // A pause is refused while a pause, a cut-scene or a camera
@@ -128,7 +136,7 @@ TEST(MatchViewScripted, AUserSwipesAtEveryPauseAndTheRunnerPlaysTheSameMatch) {
     }
     const std::string inputs = (dir / "inputs.txt").string();
     const std::string view = run(std::string("'") + MATCHDAY_VIEW_BINARY +
-                                 "' --seed 7 --speed 6 --user home --feature PausingMatch --script '" + d +
+                                 "' --seed 7 --speed 6 --frame-step 0.0333333 --user home --feature PausingMatch --script '" + d +
                                  "/play.txt' --record-inputs '" + inputs + "' --hash");
     ASSERT_FALSE(hashLine(view).empty()) << view;
 

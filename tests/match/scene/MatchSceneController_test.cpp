@@ -442,12 +442,13 @@ TEST_F(ControllerScene, TheMatchEndsThirtySecondsAfterThePlayersWalkOff) {
         EXPECT_EQ(ends.completed, 1);
         EXPECT_EQ(Preferences::GetInt(MatchdayConstants::PREFS_HIGHLIGHT_MODE),
                   mode == MatchSceneController::HIGHLIGHT_NONE ? 2 : mode);
-        // The line-up intro and, at full time, the neutral post-match scene
-        // (even when the full-time state is shorter than a frame, as at this
-        // speed); in fast mode neither.
+        // The line-up intro, the game intro the engine's line-up state asks
+        // for (once) and, at full time, the neutral post-match scene (even
+        // when the full-time state is shorter than a frame, as at this
+        // speed); in fast mode none of them.
         EXPECT_EQ(controller->cutScenes->asked(), mode == MatchSceneController::HIGHLIGHT_NONE
                                                       ? std::vector<std::string>{}
-                                                      : (std::vector<std::string>{"intro", "draw"}));
+                                                      : (std::vector<std::string>{"intro", "game intro", "draw"}));
         context.uiEvents.RemoveListener(&ends, &Ends::Over);
         context.events.RemoveListener(&ends, &Ends::Completed);
     }
