@@ -80,7 +80,7 @@ TEST(MatchUIScreens, TheHalfTimeScreenTheOverviewAndTheMinimapShowInAPlayedMatch
     }
     const std::string inputs = (dir / "inputs.txt").string();
     const std::string view = run(std::string("'") + MATCHDAY_VIEW_BINARY +
-                                 "' --seed 7 --speed 6 --user home --feature PausingMatch --feature LiveTable --feature Settings --script '" + d +
+                                 "' --seed 7 --speed 6 --frame-step 0.0333333 --user home --feature PausingMatch --feature LiveTable --feature Settings --script '" + d +
                                  "/play.txt' --record-inputs '" + inputs + "' --hash");
     ASSERT_FALSE(hashLine(view).empty()) << view;
     EXPECT_NE(view.find("pause\n"), std::string::npos) << view;
