@@ -258,14 +258,26 @@ int main(int argc, char** argv) {
                 if (typed == 'v') viewer->ToggleStats();
             if (!said.empty()) std::printf("%s\n", said.c_str());
             if (script) {
-                // The host's events for the script, as the state on display reaches them.
+                // The host's events for the script, as the display reaches
+                // them: every state it passed since the last frame, in
+                // order (at the higher speeds one frame can pass a short
+                // state, such as the goal's, and show the one after it).
+                // A display gone back (a replay) signals the state it shows.
                 const ME::cState* onDisplay = controller.shownState();
                 if (onDisplay && onDisplay->stateCount != signalledState) {
+                    const auto signal = [&](const ME::cState& state) {
+                        // A goal each time; a period's end once, however many of its states show.
+                        const char* event = displayEvent(state.engineState);
+                        if (event && event != lastEvent) script->Signal(event);
+                        lastEvent = event;
+                    };
+                    if (onDisplay->stateCount < signalledState) {
+                        signal(*onDisplay);
+                    } else {
+                        for (const auto& state : match.match().stateHistory)
+                            if (state->stateCount > signalledState && state->stateCount <= onDisplay->stateCount) signal(*state);
+                    }
                     signalledState = onDisplay->stateCount;
-                    // A goal each time; a period's end once, however many of its states show.
-                    const char* event = displayEvent(onDisplay->engineState);
-                    if (event && event != lastEvent) script->Signal(event);
-                    lastEvent = event;
                 }
             }
             if (controller.MatchTime() < from) continue;
