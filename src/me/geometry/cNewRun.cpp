@@ -333,7 +333,7 @@ float cNewRun::moveToTime(v3d* vTo, float t, float a) {
     Ref<v3d> w = endVelocity();
     const cRunPlan plan = cRunPlan::inTime(p0, w, vTo, t, a);
     appendPlan(*this, p0, w, plan);
-    return t;
+    return plan.total;
 }
 
 float cNewRun::moveToX(v3d* Ptarg, float endSpeed, float maxSpeed, float acc) {

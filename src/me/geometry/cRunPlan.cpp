@@ -140,7 +140,28 @@ cRunPlan cRunPlan::inTime(v3d* p0, v3d* w, v3d* dest, float t, float acc) {
         plan.count = 2;
     }
     plan.total = t;
+    if (plan.fastest(w) > topSpeed) {
+        // No footballer covers that in the time: he runs there at top speed
+        // instead, pushing as hard as the plan in the time did, and gets
+        // there when he gets there.
+        float push = cruise ? acc : (a < 60.0f ? a : 60.0f);
+        if (!(push >= acc)) push = acc;
+        return bySpeed(p0, w, dest, topSpeed, push);
+    }
     return plan;
+}
+
+float cRunPlan::fastest(const v3d* w) const {
+    float vx = w->vx, vy = w->vy, vz = w->vz;
+    float top = 0.0f;
+    for (int k = 0; k < count; ++k) {
+        vx += acc[k].x * dur[k];
+        vy += acc[k].y * dur[k];
+        vz += acc[k].z * dur[k];
+        const float s = std::sqrt(vx * vx + vy * vy + vz * vz);
+        if (s > top) top = s;
+    }
+    return top;
 }
 
 }  // namespace ME

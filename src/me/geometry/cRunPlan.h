@@ -48,8 +48,17 @@ struct cRunPlan {
     // sideways, see cruiseAlongLine). A standing start (|w|^2 < 1e-7) is
     // written into w as 1 m/s toward the destination.
     static cRunPlan bySpeed(v3d* p0, v3d* w, v3d* dest, float speed, float acc);
-    // In a time: arrive exactly after t.
+    // In a time: arrive exactly after t, unless that would take him faster
+    // than topSpeed; then by speed at topSpeed with the acceleration the
+    // plan in the time asked for, arriving later (see `total`).
     static cRunPlan inTime(v3d* p0, v3d* w, v3d* dest, float t, float acc);
+
+    // The fastest any person runs: the runs' sprint speed, m/s.
+    static constexpr float topSpeed = 12.0f;
+    // The highest speed the plan reaches from w: the largest at the end of
+    // a phase (the speed under a constant acceleration is highest at one
+    // end of it, and a start above it is only slowed from).
+    float fastest(const v3d* w) const;
 
     // The along-line part of a plan by speed: from speed u along the line,
     // over dist, toward top speed `speed` at acceleration acc. tA is how long
