@@ -102,6 +102,38 @@ cRunPlan cRunPlan::inTime(v3d* p0, v3d* w, v3d* dest, float t, float acc) {
     const Line line = lineOf(diff, dist, of(w), dist != 0.0f);
     const float u = line.u;
 
+    // Sideways: the offset returns to 0 at t.
+    const Vec aL = scaled(line.lat, -(3.125f / t));
+    const float tL = 0.4f * t;
+
+    cRunPlan plan;
+    const float room = dist > 0.01f ? dist : 0.01f;
+    if (dist < u * t / 2.0f && room < u * t / 2.0f) {
+        // Coming on so fast that an even braking over t would carry him
+        // through the point and back (he turns round before t): over a long
+        // time that is many metres past it, through the boards at a restart's
+        // wait. He brakes to rest at the point instead, as hard as the
+        // distance asks (a braking plan keeps its value), and stands there
+        // until t. A point he is on already is given a centimetre to stop in.
+        const float tb = 2.0f * room / u;
+        const Vec brake = scaled(line.d, -(u / tb));
+        plan.count = 3;
+        plan.acc[0] = plus(brake, aL);
+        if (tb < tL) {
+            plan.dur[0] = tb;
+            plan.dur[1] = tL - tb;
+            plan.acc[1] = aL;
+        } else {
+            plan.dur[0] = tL;
+            plan.dur[1] = tb - tL;
+            plan.acc[1] = brake;
+        }
+        plan.dur[2] = t - plan.dur[0] - plan.dur[1];
+        plan.acc[2] = {};
+        plan.total = t;
+        return plan;
+    }
+
     float a;
     float t1;
     bool cruise;
@@ -118,10 +150,6 @@ cRunPlan cRunPlan::inTime(v3d* p0, v3d* w, v3d* dest, float t, float acc) {
     }
     // A braking plan keeps its value; only a hard push is limited.
     const Vec along = scaled(line.d, a < 60.0f ? a : 60.0f);
-    const Vec aL = scaled(line.lat, -(3.125f / t));
-    const float tL = 0.4f * t;
-
-    cRunPlan plan;
     plan.acc[0] = plus(along, aL);
     if (t1 < tL) {
         plan.dur[0] = t1;

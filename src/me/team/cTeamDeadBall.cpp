@@ -82,6 +82,11 @@ cDeadballPlayerNum cTeam::retrieveDeadball(cPlayer* kickTaker, v3d* kickPos) {
         arrival = static_cast<float>(low.at(static_cast<std::size_t>(cut.index))) * kStep;
         fetcher->syncToState();
         fetcher->moveToTimeAndRotate(ball.getPosition(arrival), arrival);
+        // He stops at the ball: the run in a time reaches it moving, and the
+        // next state's run from there (to the spot, as often as not back the
+        // way he came) first carried him on past it, through the boards when
+        // the ball lay by them.
+        fetcher->standStill(kPassStand);
     } else {
         Ref<v3d> rest = ball.getPosition(kRestLook);
         fetcher = players.get(getClosePlayer(rest, 0.0f, nullptr));

@@ -561,6 +561,37 @@ TEST(RunPlanners, AMoveInATimeNoFootballerManagesIsRunAtTopSpeedAndArrivesLater)
     EXPECT_NEAR(cRun::velocity(edge, 1.0f)->vx, 12.0f, 1e-4f);
 }
 
+// A run in a time whose present speed would carry the person past the point
+// well before the time is up: an even braking over the whole time turns him
+// round beyond it (a defender 8 m from his corner place at 8 m/s, given the
+// 21 s of the ball's fetch, went 44 m past it through the stand and back).
+// He brakes to rest at the point and stands there until the time is up,
+// whatever his sideways motion; one that only just gets there still arrives
+// moving, as before.
+TEST(RunPlanners, ARunInATimeThatWouldPassItsPointStopsThereAndStands) {
+    struct Case {
+        float dist, u, side, t;
+        float endSpeed;  // along the line at t
+    };
+    const Case cases[] = {
+        {8, 8, 0, 21.17f, 0},  // the corner's long wait
+        {3, 8, 0, 1, 0},       // a short one: the even braking went 0.2 m past
+        {8, 8, 2.5f, 21.17f, 0},
+        {0, 5, 0, 2, 0},       // on the point already
+        {6, 8, 0, 1, 4},       // passes the point at t only: the even braking stands
+    };
+    for (const Case& c : cases) {
+        Ref<cRun> run = cRun::moveToTime(V(0, 0), V(c.dist, 0), V(c.u, c.side), c.t, 10.0f);
+        float furthest = 0.0f;
+        for (int k = 0; k <= 400; ++k) furthest = std::max(furthest, cRun::position(run, c.t * k / 400.0f)->vx);
+        EXPECT_LE(furthest, c.dist + 0.011f) << c.dist << " m at " << c.u << " m/s in " << c.t << " s";
+        EXPECT_NEAR(cRun::position(run, c.t)->vx, c.dist < 0.01f ? 0.01f : c.dist, 1e-3f) << c.dist;
+        EXPECT_NEAR(cRun::position(run, c.t)->vy, 0.0f, 1e-3f) << c.dist;
+        EXPECT_NEAR(cRun::velocity(run, c.t)->vx, c.endSpeed, 1e-3f) << c.dist;
+        EXPECT_FLOAT_EQ(run->stop, c.t);
+    }
+}
+
 TEST(RunPlanners, BadPreconditionsAreRefused) {
     EXPECT_THROW(cRun::moveTo(V(0, 0), V(5, 0), V(0, 0), 6.0f, 0.0f), std::invalid_argument);
     EXPECT_THROW(cRun::moveTo(V(0, 0), V(5, 0), V(0, 0), -1.0f, 10.0f), std::invalid_argument);

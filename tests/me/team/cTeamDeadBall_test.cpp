@@ -72,6 +72,27 @@ TEST(DeadBall, APlayerOnTheBallsPathTakesItThere) {
     EXPECT_LT(distXY(near->getPosition(r.time), s.m->ball->getPosition(r.time)), 0.05f);
 }
 
+// The fetcher who meets a loose dead ball gets there by a run in that time,
+// which arrives moving; he stops at the ball, so that the next state's run
+// (to the spot, often back the way he came) starts from there and does not
+// first carry him on past it (through the boards when the ball lay by them).
+TEST(DeadBall, TheFetcherWhoMeetsTheBallStopsAtIt) {
+    const float starts[][2] = {{6.0f, 4.0f}, {9.0f, -3.0f}, {2.0f, 6.0f}};
+    for (const auto& from : starts) {
+        ShapeScene s;
+        cPlayer* fetcher = s.player(TeamID::HOME, 7);
+        s.place(fetcher, from[0], from[1]);
+        roll(s, 4.0f);
+        const cDeadballPlayerNum r = s.home->retrieveDeadball(fetcher, at(0.0f, 0.0f));
+        ASSERT_EQ(r.playerNum, fetcher->playerNum) << from[0] << ", " << from[1];
+        ASSERT_GT(r.time, 0.0f);
+        Ref<v3d> met = fetcher->getPosition(r.time);
+        EXPECT_LT(distXY(met, s.m->ball->getPosition(r.time)), 0.05f) << from[0] << ", " << from[1];
+        EXPECT_LT(v3d::length(fetcher->newRun->endVelocity()), 1e-3f) << from[0] << ", " << from[1];
+        EXPECT_LT(distXY(fetcher->newRun->endPosition(), met), 1e-3f) << from[0] << ", " << from[1];
+    }
+}
+
 // A ball that flew over the boards and lies behind them, at each of the four
 // walls (the tunnel side's stand far behind its boards), is given back at
 // rest half a metre inside the boards, and the fetcher runs there, not
