@@ -272,11 +272,11 @@ TEST(MatchRun, InteractionTextsReachTheRunnerAsTexts) {
 TEST(MatchRun, TheTraceShowsTheMatchClock) {
     Debug::SetSink([](Debug::Level, std::string_view) {});
     matchrun::RunOptions options;
-    // Injuries are rare in short matches: seed 82 gives one in a 30-minute
-    // match nobody touches, the first of seeds 24 to 200 to finish with one
-    // since the runs that end moving and the long kick's touch are mended
-    // (seed 104's moved away).
-    options.seed = 82;
+    // Injuries are rare in short matches: seed 11 gives one in a 30-minute
+    // match nobody touches since runs are held to a footballer's top speed
+    // and brake to rest at their points, the whistle ends the plan on the
+    // ball and the fetcher stops at the ball (seed 82's moved away).
+    options.seed = 11;
     options.lengthMinutes = 30.0f;
     options.unattended = true;
     const matchrun::MatchResult r = matchrun::playMatch(options);
@@ -592,7 +592,12 @@ TEST(MatchRun, TheNamedMatchesMoveAsTheRulesAllow) {
         {63, 90.0f, {.playersFast = 15, .ballFast = 16, .ballJumps = 16}},
         // A touch before a shot and a run onto a long ball; a curled shot;
         // since the mends, more of the same look (counted, not traced).
-        {1, 90.0f, {.playersFast = 7, .ballFast = 14, .ballJumps = 14}},
+        // Since runs are held to a footballer's top speed and the whistle,
+        // the runs through their points and the fetcher are mended, 18
+        // balls given back inside the boards for the restart (each one
+        // jump and one fast frame, all 18 traced) and the curled shot at
+        // 36.4 m/s (4483.5 s).
+        {1, 90.0f, {.playersFast = 7, .ballFast = 19, .ballJumps = 18}},
         // A touch before a shot; since the mends, the kick-off return after
         // a goal at 2256.3 s (one jump and the fast frames around it), and
         // since the mend of the run's end more frames of runs in a time.
