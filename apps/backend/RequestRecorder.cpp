@@ -72,8 +72,11 @@ void RequestRecorder::record(const httplib::Request& request) {
     for (const auto& [name, value] : request.headers)
         if (name != "REMOTE_ADDR" && name != "REMOTE_PORT" && name != "LOCAL_ADDR" && name != "LOCAL_PORT")
             headers.push_back({name, redact(value)});
-    const bool cut = request.body.size() > kLargestRecordedBody;
-    const std::string body = redact(cut ? request.body.substr(0, kLargestRecordedBody) : request.body);
+    // Redacted before it is cut: a token across the cut would otherwise
+    // keep its first part in clear.
+    std::string body = redact(request.body);
+    const bool cut = body.size() > kLargestRecordedBody;
+    if (cut) body.resize(kLargestRecordedBody);
     nlohmann::json line = {{"method", request.method},
                            {"target", redact(request.target)},
                            {"headers", std::move(headers)},

@@ -13,6 +13,7 @@
 #include "match/art/BallKickSound.h"
 #include "match/art/CrowdSounds.h"
 #include "match/art/FigureClipJson.h"
+#include "match/art/MatchCutSceneArt.h"
 #include "match/art/WhistleSound.h"
 
 #include <CLI/CLI.hpp>
@@ -23,7 +24,7 @@
 #include <vector>
 
 int main(int argc, char** argv) {
-    CLI::App app{"Writes the placeholder art's generated data files (animation clips, sounds, image placeholders, division crests)."};
+    CLI::App app{"Writes the placeholder art's generated data files (animation clips, cut-scenes, sounds, image placeholders, division crests)."};
     std::string data = MATCHDAY_DATA_FOLDER;
     app.add_option("--out", data, "the data folder to write into (folders made if missing)");
     CLI11_PARSE(app, argc, argv);
@@ -36,6 +37,17 @@ int main(int argc, char** argv) {
         const std::filesystem::path path = std::filesystem::path(folder) / art::ClipFileName(clip);
         std::ofstream out(path);
         out << art::ClipToJson(clip).dump(1) << '\n';
+        if (!out) {
+            std::fprintf(stderr, "make-art-data: cannot write %s\n", path.string().c_str());
+            return 1;
+        }
+        std::printf("%s\n", path.string().c_str());
+    }
+    for (const std::string& cutScene : art::MatchCutScenePaths()) {
+        const std::filesystem::path path = std::filesystem::path(data) / (cutScene + ".json");
+        std::filesystem::create_directories(path.parent_path(), ec);
+        std::ofstream out(path);
+        out << art::MatchCutSceneForm(cutScene).dump(1) << '\n';
         if (!out) {
             std::fprintf(stderr, "make-art-data: cannot write %s\n", path.string().c_str());
             return 1;

@@ -1,5 +1,6 @@
 #include "MatchOverlay.h"
 
+#include "app/assets/SpriteTextures.h"
 #include "platform/gl/InterfaceFrame.h"
 
 #include "match/assistant/AssistantPanelView.h"
@@ -54,8 +55,13 @@ std::string ClockText(float seconds) {
 
 MatchOverlay::MatchOverlay(int width, int height, std::array<std::string, 2> shortNames, bool withMatchUI)
     : names_(std::move(shortNames)), height_(height) {
-    // Images that name a picture of the statistics views show it.
-    overlay_.textureLookup = [](const std::string& key) { return stats::StatsTextures::Find(key); };
+    // Images that name a picture of the statistics views show it, and those
+    // that name a sprite of the asset service (the division crest of the
+    // match details) show that.
+    overlay_.textureLookup = [](const std::string& key) {
+        if (render::TexturePtr view = stats::StatsTextures::Find(key)) return view;
+        return SpriteTextures::FindTexture(key);
+    };
     ui::Canvas::SetScreenSize({static_cast<float>(width), static_cast<float>(height)});
     GameObject* root = GameObject::Create("MatchOverlay");
     root_ = root;

@@ -331,7 +331,7 @@ void MatchScene::Show(const ME::cMatch& match, const ME::MatchSceneVisuals& visu
     show(match, &visuals, visuals.shownTime(), dt);
     // A cut-scene plays in place of the match camera's picture: seen
     // through the cut-scene camera, with its own people.
-    if (showCutScene(dt)) return;
+    if (showCutScene()) return;
     GVX::SwipeKickInputController* input = touch ? touch->input() : nullptr;
     // The swipe input's rays go through the interaction camera in window pixels.
     if (touch) GVX::InteractionCameraSeam::Current().camera().SetSurfaceSize(width, height);
@@ -351,27 +351,13 @@ void MatchScene::Show(const ME::cMatch& match, const ME::MatchSceneVisuals& visu
     }
 }
 
-bool MatchScene::showCutScene(float dt) {
+bool MatchScene::showCutScene() {
     const CutScenesController* director = CutScenesController::instance();
     // Only once the cut-scene's timeline gives the camera a shot.
     if (!director || !director->IsPlaying() || !director->Camera || !director->Camera->activeInHierarchy() ||
         !director->CameraBrain || !director->CameraBrain->ActiveVirtualCamera())
         return false;
-    cutScenePhase_ += dt;
-    for (SkinnedMesh* mesh : director->gameObject()->GetComponentsInChildren<SkinnedMesh>()) {
-        render::SkinnedMeshRenderer& r = mesh->renderer();
-        if (!r.enabled || !r.sharedMesh || r.sharedMesh->vertexCount() == 0) continue;
-        // The people of the project's own model move on the spot (a
-        // celebration's bounce, the others' idling), all their bones posed
-        // by the body.
-        if (mesh->gameObject()->name == "Player_Body" && mesh->bones.size() == art::FigureSkeleton::Standard().names.size()) {
-            const bool celebrating = director->Current == CutScenesController::eCutScene::GoalCelebration;
-            const art::FigurePose p =
-                art::SampleClip(celebrating ? art::FigureClip::Jog : art::FigureClip::Idle, cutScenePhase_);
-            for (std::size_t i = 0; i < mesh->bones.size() && i < p.rotations.size(); ++i)
-                if (Transform* bone = mesh->bones[i]) bone->SetLocalRotation(p.rotations[i]);
-        }
-    }
+    // The people stand as the timeline's animation tracks posed them.
     for (SkinnedMesh* mesh : director->gameObject()->GetComponentsInChildren<SkinnedMesh>()) {
         render::SkinnedMeshRenderer& r = mesh->renderer();
         if (!r.enabled || !r.sharedMesh || r.sharedMesh->vertexCount() == 0) continue;

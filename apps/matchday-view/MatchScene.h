@@ -120,10 +120,10 @@ private:
     void setUpKits(const ME::cMatch& match);
     void show(const ME::cMatch& match, const ME::MatchSceneVisuals* visuals, float t, float dt);
     void lookThrough(const render::Camera& seen, const char* which);
-    // While the cut-scene director plays: its people posed and put in the
-    // scene, the picture seen through its camera; false when none plays.
-    bool showCutScene(float dt);
-    float cutScenePhase_ = 0.0f;
+    // While the cut-scene director plays: its people (posed by the
+    // timeline's animation tracks) put in the scene, the picture seen
+    // through its camera; false when none plays.
+    bool showCutScene();
 
     render::RenderScene scene_;
     render::Camera camera_;

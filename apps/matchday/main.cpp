@@ -41,6 +41,7 @@
 #include "app/launch/LaunchFlow.h"
 #include "app/launch/LaunchLoadingScreen.h"
 #include "app/launch/NotificationController.h"
+#include "app/launch/PromoAdvertController.h"
 #include "app/launch/RateAppManager.h"
 #include "app/launch/RemoteConfig.h"
 #include "app/launch/RuntimeErrorHandler.h"
@@ -348,6 +349,8 @@ int run(const Options& options) {
     notifications->OnShown = [&screens](const GVX::NotificationController::Scheduled& n) {
         screens.ShowNotification(n.title, n.text);
     };
+    // The in-house adverts' holder and the user's stored choices on them.
+    container->AddComponent<GVX::PromoAdvertController>();
 
     // Sound through the platform's audio device, in a window only; clips are
     // the WAV files under the data folder's audio/ (a missing one is silent).

@@ -4,6 +4,7 @@
 // end and signals 1 to 3 on the way), its signal receiver with reactions 0
 // to 3, camera tracks "Varlo Track 1" to "Varlo Track 3" and a recording
 // script; and links that hand them out in place of the resources folder.
+#include "match/cutscenes/CutSceneCast.h"
 #include "match/cutscenes/CutSceneSceneLinks.h"
 #include "match/cutscenes/CutSceneScript.h"
 #include "platform/anim/PlayableDirector.h"
@@ -17,6 +18,21 @@
 #include <vector>
 
 namespace testsupport {
+
+// Two sides of 18 players for a cast (fixture ids side × 100 + slot, the
+// keeper at slot 1), with no engine teams; slot 0 stays empty.
+inline void MakeEighteenASide(ME::Ref<CutSceneCast::Side> (&sides)[2]) {
+    for (int s = 0; s < 2; ++s) {
+        sides[s] = ME::makeRef<CutSceneCast::Side>();
+        sides[s]->players.resize(19);
+        for (int slot = 1; slot <= 18; ++slot) {
+            auto p = ME::makeRef<CutSceneCast::Player>();
+            p->id = s * 100 + slot;
+            p->pos = slot == 1 ? 1 : 2;
+            sides[s]->players[static_cast<std::size_t>(slot)] = p;
+        }
+    }
+}
 
 // Notes its set-up and camera binding, in order.
 struct RecordingCutSceneScript : CutSceneScript {

@@ -8,6 +8,21 @@
 
 namespace game::dev {
 
+namespace {
+
+// Closes an open panel, or opens a closed one and announces it by name.
+template <typename Panel>
+void OpenOrClose(Panel& panel, const std::function<void(const std::string&)>& announce) {
+    if (panel.open()) {
+        panel.Close();
+        return;
+    }
+    panel.Open();
+    if (announce) announce(Panel::Name);
+}
+
+}  // namespace
+
 DevTools::DevTools(Hooks hooks)
     : hooks_(std::move(hooks)),
       panel_(hooks_.width, hooks_.height),
@@ -18,12 +33,7 @@ DevTools::DevTools(Hooks hooks)
 
 bool DevTools::OnKey(const std::string& key, double now) {
     if (key == "F2") {
-        if (memory_.open()) {
-            memory_.Close();
-        } else {
-            memory_.Open();
-            if (hooks_.announce) hooks_.announce(MemoryViewerScreen::Name);
-        }
+        OpenOrClose(memory_, hooks_.announce);
         return true;
     }
     if (key == "F3") {
@@ -56,12 +66,7 @@ bool DevTools::OnKey(const std::string& key, double now) {
         return true;
     }
     if (key == "F7") {
-        if (display_.open()) {
-            display_.Close();
-        } else {
-            display_.Open();
-            if (hooks_.announce) hooks_.announce(DisplaySettingsPanel::Name);
-        }
+        OpenOrClose(display_, hooks_.announce);
         return true;
     }
     if (key == "F8") {
@@ -69,12 +74,7 @@ bool DevTools::OnKey(const std::string& key, double now) {
         return true;
     }
     if (key == "F9") {
-        if (testTools_.open()) {
-            testTools_.Close();
-        } else {
-            testTools_.Open();
-            if (hooks_.announce) hooks_.announce(TestToolsPanel::Name);
-        }
+        OpenOrClose(testTools_, hooks_.announce);
         return true;
     }
     return false;

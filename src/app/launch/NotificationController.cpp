@@ -1,9 +1,12 @@
 #include "app/launch/NotificationController.h"
 
+#include "app/account/CustomerDataController.h"
+#include "app/account/GVXMetaData.h"
 #include "app/backend/ServerCallServices.h"
 #include "app/core/AppControllerServices.h"
 #include "app/core/GVXController.h"
 #include "app/core/Translation.h"
+#include "app/data/StaticData.h"
 #include "app/launch/DeepLink.h"
 #include "app/launch/LaunchFlowServices.h"
 #include "platform/Debug.h"
@@ -145,6 +148,75 @@ void NotificationController::ScheduleTradePlayersNotification() {
                          TYPE_TRADEPLAYERS, NotificationIntent{static_cast<std::int32_t>(Screen::PlayerExchange), {}});
 }
 
+void NotificationController::ScheduleSeasonPassNextLevelNotification() {
+    const UsersBattlePass pass = GVXController::GVXaccount.battlePassData();
+    const int next = pass.Level + 1;
+    const auto level = [](int n) -> const BattlePassLevel* {
+        const auto& table = StaticData::BattlePassData;
+        return table && n >= 0 && n < static_cast<int>(table->size()) ? &(*table)[static_cast<std::size_t>(n)] : nullptr;
+    };
+    if (next > SeasonPassTopLevel || !level(next)) return;
+    // The XP inside the level reached, against what the next one asks for.
+    double experience = pass.XP;
+    if (pass.Level > 0) {
+        if (!level(pass.Level)) return;
+        experience -= level(pass.Level)->XPAccumlated;
+    }
+    const double requirement = level(next)->XPRequired;
+    if (requirement - experience > requirement / 10) return;
+    ScheduleNotification(48 * 3600, Translation::GetText("gvx-pn-title-seasonpass"),
+                         Translation::GetText("gvx-pn-spnextlvl"), TYPE_SEASONPASS_NXTLVL);
+}
+
+void NotificationController::ScheduleSeasonPassRewardUnclaimedNotification() {
+    if (GVXController::GVXaccount.battlePassData().Level + 1 > SeasonPassTopLevel) return;
+    ScheduleNotification(48 * 3600, Translation::GetText("gvx-pn-title-seasonpass"),
+                         Translation::GetText("gvx-pn-spnextlvl"), TYPE_SEASONPASS_REWARD_UNCLAIMED);
+}
+
+void NotificationController::ScheduleMatchPackLogOffNotification() {
+    CancelScheduledNotificationsByType(TYPE_MATCH_PACK_LOGOFF);
+    const DateTime serverTime = CustomerDataController::Instance().ServerTime;
+    int packs = 0;
+    bool unlocking = false;
+    for (const auto& [slot, pack] : GVXController::GVXaccount.TimedPacks()) {
+        if (!pack) continue;
+        ++packs;
+        unlocking = unlocking || pack->GetTimedPackState(serverTime) == TimedPackState::Opening;
+    }
+    const std::string title = Translation::GetText("gvx-pn-title-matchpack");
+    if (packs >= 4 && !unlocking)
+        ScheduleNotification(24 * 3600, title, Translation::GetText("gvx-pn-fullslot"), TYPE_PACKSLOTS_FULL);
+    if (packs == 0)
+        ScheduleNotification(24 * 3600, title, Translation::GetText("gvx-pn-emptyslot"), TYPE_PACKSLOTS_EMPTY);
+    else if (!unlocking)
+        ScheduleNotification(60, title, Translation::GetText("gvx-pn-matchpack-logoff"), TYPE_MATCH_PACK_LOGOFF);
+}
+
+void NotificationController::SchedulePointsPushNotifications() {
+    const UsersDivision division = GVXController::GVXaccount.Division();
+    const auto& all = GVXMetaData::DivisionData.Divisions;
+    const auto data = std::find_if(all.begin(), all.end(),
+                                   [&division](const DivisionDataObject& d) { return d.DivisionID == division.DivisionID; });
+    if (data == all.end() || division.GetGamesRemaining() < 2) return;
+    // A few points short: four to six.
+    const auto near = [&division](std::int64_t criterion) {
+        const std::int64_t shortBy = criterion - division.TotalPoints;
+        return shortBy >= 4 && shortBy <= 6;
+    };
+    const auto text = [](const char* key) {
+        std::string t = Translation::GetText(key);
+        const std::string mark = "{Number}";
+        if (auto at = t.find(mark); at != std::string::npos) t.replace(at, mark.size(), "2");
+        return t;
+    };
+    const std::string title = Translation::GetText("gvx-pn-title-division");
+    if (near(data->PromoCriteria))
+        ScheduleNotification(48 * 3600, title, text("gvx-pn-gamesremain-promote"), TYPE_PROMOTION_NEAR);
+    if (near(data->ChampionCriteria))
+        ScheduleNotification(48 * 3600, title, text("gvx-pn-gamesremain-champ"), TYPE_CHAMPIONSHIP_NEAR);
+}
+
 void NotificationController::ScheduleStadiumUpgradePromptNotification() {
     const auto& account = GVXController::GVXaccount;
     if (account.Stadium().Level > 1 || account.GVXCash() < 1000) return;
@@ -157,7 +229,14 @@ void NotificationController::OnApplicationPause(bool paused) {
     if (paused) {
         if (!GVXController::GameLoaded) return;
         ScheduleTradePlayersNotification();
+        ScheduleSeasonPassNextLevelNotification();
+        ScheduleSeasonPassRewardUnclaimedNotification();
+        ScheduleMatchPackLogOffNotification();
+        SchedulePointsPushNotifications();
         ScheduleStadiumUpgradePromptNotification();
+        // Once more, so the trade reminder (the same id, which replaces the
+        // first) fires counted from the last of these.
+        ScheduleTradePlayersNotification();
         ScheduleRetentionNotifications();
         return;
     }

@@ -34,6 +34,8 @@ public:
                          TYPE_UPGRADE_STADIUM = 603, TYPE_PLAYER_UPGRADE_AVAIL = 604,
                          TYPE_SEASONPASS_REWARD_UNCLAIMED = 605, TYPE_TEST = 901;
     static constexpr const char* CHANNELID = "tzl-notifications-main";
+    // The season pass's last level: no reminder leads past it.
+    static constexpr int SeasonPassTopLevel = 50;
     static constexpr const char* STORE_KEY = "LOCAL_NOTIFICATIONS";
 
     struct Scheduled {
@@ -65,8 +67,13 @@ public:
     void CancelSelectScheduledNotifications();
     void OnGameLoaded() { CancelSelectScheduledNotifications(); }
     // The leave-the-app reminders that need only the account.
+    // The reminders scheduled when the user leaves the app.
     void ScheduleRetentionNotifications();
     void ScheduleTradePlayersNotification();
+    void ScheduleSeasonPassNextLevelNotification();
+    void ScheduleSeasonPassRewardUnclaimedNotification();
+    void ScheduleMatchPackLogOffNotification();
+    void SchedulePointsPushNotifications();
     void ScheduleStadiumUpgradePromptNotification();
     // The tap target of the notification that opened the app.
     void CheckForPushNotificationIntent();

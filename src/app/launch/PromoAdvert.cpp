@@ -1,9 +1,10 @@
 #include "app/launch/PromoAdvert.h"
 
 #include "app/core/Translation.h"
-#include "platform/Preferences.h"
+#include "app/json/PlayerPrefsSerializer.h"
+#include "platform/Debug.h"
 
-#include <nlohmann/json.hpp>
+#include <exception>
 
 namespace GVX {
 
@@ -18,22 +19,27 @@ std::string shown(const std::string& direct, const std::string& key, const std::
 
 }  // namespace
 
+void PromoAdvert::SetTitleText(const std::string& text) {
+    if (!text.empty()) titleText = text;
+}
+void PromoAdvert::SetBodyText(const std::string& text) {
+    if (!text.empty()) bodyText = text;
+}
+void PromoAdvert::SetDisclaimerText(const std::string& text) {
+    if (!text.empty()) disclaimerText = text;
+}
+
 std::string PromoAdvert::TitleText() const { return shown(titleText, titleTextId, &GameName); }
 std::string PromoAdvert::BodyText() const { return shown(bodyText, bodyTextId, &GameName); }
 std::string PromoAdvert::DisclaimerText() const { return shown(disclaimerText, disclaimerTextId, nullptr); }
 
 PromoAdvertInteractionManager::PromoAdvertInteractionManager() {
-    const auto j = nlohmann::json::parse(Preferences::GetString("prefpromoadverts", "{}"), nullptr, false);
-    if (!j.is_object()) return;
-    for (const auto& [id, entry] : j.items()) {
-        if (!entry.is_object()) continue;
-        try {
-            PromoAdvertInteraction i;
-            i.viewCount = entry.value("viewCount", 0);
-            i.DoNotShowAgain = entry.value("DoNotShowAgain", false);
-            promoAdvertInteractions[static_cast<std::int16_t>(std::stoi(id))] = i;
-        } catch (const std::exception&) {
-        }
+    try {
+        if (auto stored = PlayerPrefsSerializer::Load<PromoAdvertInteractions>(Key))
+            promoAdvertInteractions = std::move(*stored);
+    } catch (const std::exception& e) {
+        // An unreadable record starts the interactions afresh; the next change stores them whole again.
+        Debug::LogWarning(std::string("promotional adverts: the stored interactions are not read: ") + e.what());
     }
 }
 
@@ -58,10 +64,7 @@ int PromoAdvertInteractionManager::GetNumberOfAdViews(std::int16_t promoId) cons
 }
 
 void PromoAdvertInteractionManager::PersistToPlayerPrefs() const {
-    nlohmann::json j = nlohmann::json::object();
-    for (const auto& [id, i] : promoAdvertInteractions)
-        j[std::to_string(id)] = {{"viewCount", i.viewCount}, {"DoNotShowAgain", i.DoNotShowAgain}};
-    Preferences::SetString("prefpromoadverts", j.dump());
+    PlayerPrefsSerializer::Save(Key, promoAdvertInteractions);
 }
 
 }  // namespace GVX

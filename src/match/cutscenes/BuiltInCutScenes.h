@@ -1,18 +1,15 @@
 #pragma once
-// The project's own cut-scenes for a match scene whose content brings none:
-// the templates the cut-scene director loads by name for the intro
-// ("Cutscenes/TZLIntro", empty: it ends at once and leaves the start to the
-// match cameras' own sweep), a goal's celebration
-// ("Cutscenes/GoalCelebrationCutscene"), half time ("Cutscenes/HalfTime")
-// and the end of the match ("Cutscenes/TZLPostMatchDraw",
-// "Cutscenes/TZLPostMatchWinLose"), made in code. Each is the kind's script
-// with its timeline: camera tracks ("Varlo Track 1" ...) of shots of their
-// own around the pitch, which the script binds to the cut-scene camera, and
-// the timeline's closing signal, reaction 0 of its receiver, which the
-// director takes as the cut-scene's end. The goal celebration and the end of
-// the match have people of the project's own pitch player model (the scorer
-// and his teammates in a huddle by the corner flag; the two sides lined up
-// at the halfway line), which the scripts dress for the match.
+// The project's own match cut-scenes for a data folder that lacks their
+// files: the same templates the shipped files under data/Cutscenes/ hold
+// (art::MatchCutSceneArt, which writes them), read from the form made in
+// code rather than from a file. The director loads them by name: the intro
+// ("Cutscenes/TZLIntro"), a goal's celebration
+// ("Cutscenes/GoalCelebrationCutscene"), half time ("Cutscenes/HalfTime"),
+// the end of the match ("Cutscenes/TZLPostMatchDraw",
+// "Cutscenes/TZLPostMatchWinLose") and the game entrance
+// ("Cutscenes/GameEntrance").
+#include "match/art/MatchCutSceneArt.h"
+
 #include <string>
 #include <vector>
 
@@ -26,6 +23,6 @@ GameObject* Template(const std::string& path);
 const std::vector<std::string>& Paths();
 
 // The signal that ends every one of them (reaction 0 of its receiver).
-inline constexpr const char* FINISHED_SIGNAL = "CutsceneFinished";
+inline constexpr const char* FINISHED_SIGNAL = art::CUT_SCENE_FINISHED;
 
 }  // namespace BuiltInCutScenes

@@ -4,10 +4,11 @@
 // it hides and shows (with the overlay's club-logo and line-up animations,
 // its skip overlay and the emotes), the ball, the clapping of the crowd,
 // the camera stand's roof, the trophy side, the skip reason, the replay
-// transition and the cut-scene resources. The headless default has no
-// scene: it notes what it was asked, in order (for the tests and the
-// developer overlay), loads cut-scenes from the resources folder and
-// reports no trophy side. The match scene's links fill it from the scene.
+// transition, the sounds of the timelines' audio tracks and the cut-scene
+// resources. The headless default has no scene: it notes what it was asked,
+// in order (for the tests and the developer overlay), plays the timelines'
+// sounds through the app's sound output while sound effects are on, loads
+// cut-scenes from the resources folder and reports no trophy side. The match scene's links fill it from the scene.
 #include <string>
 #include <vector>
 
@@ -28,6 +29,10 @@ public:
     virtual void HideBall();
     virtual void ShowBall();
     virtual void PlayClapping();
+    // A timeline's sound ("Sounds/CrowdCheer", "clapping"), played once at
+    // that volume while the "SFX" preference has sound effects on, noted
+    // as "sound <name>" when it plays.
+    virtual void PlayCutSceneSound(const std::string& clip, float volume);
     // Applies the camera stand's roof; false while the stadium is not there.
     virtual bool ShowCameraStandRoof(bool show);
     // The side whose trophy is celebrated (0 home, 1 away), or negative.

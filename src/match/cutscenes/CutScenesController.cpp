@@ -136,6 +136,8 @@ void CutScenesController::Play(eCutScene cut_scene, Done done) {
         CutSceneFinished();
         return;
     }
+    // Its audio tracks' sounds go to the scene.
+    director->onSound = [this](PlayableDirector&, const TimelineClip& clip) { links->PlayCutSceneSound(clip.sound, clip.volume); };
     obj->SetActive(true);
     director->SetTime(0.0f);
     // Plays from its start when its object becomes active; an object that

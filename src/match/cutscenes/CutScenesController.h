@@ -3,7 +3,8 @@
 // cut-scene camera with its brain and one slot of cut-scene objects per
 // kind. It creates a kind's object from its resource when first needed,
 // lets the object's script dress it, binds the timeline's camera tracks to
-// the brain, plays single cut-scenes or chains of them, hides the match
+// the brain, plays single cut-scenes or chains of them (their audio tracks'
+// sounds through the links), hides the match
 // overlay and the pitch players while one runs, and hands the picture back
 // to the match camera when the timeline signals its end (reaction 0 of the
 // object's signal receiver). The director never pauses the match. What it

@@ -13,6 +13,7 @@
 #include "platform/Resources.h"
 #include "platform/anim/PlayableDirector.h"
 #include "platform/anim/TimelineAsset.h"
+#include "platform/anim/TimelineJson.h"
 #include "platform/scene/ComponentTypes.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
@@ -183,32 +184,7 @@ void RegisterDivisionCutSceneTypes() {
     ComponentTypes::RegisterOnce<PromotedScene>("GVX.PromotedScene");
     ComponentTypes::RegisterOnce<RelegationScene>("GVX.RelegationScene");
     ComponentTypes::RegisterOnce<ChampionshipScene>("GVX.ChampionshipScene");
-    if (!ComponentTypes::Has("PlayableDirector"))
-        ComponentTypes::RegisterMaker("PlayableDirector", [](GameObject& go, const nlohmann::json& fields) -> Component* {
-            auto* director = go.AddComponent<PlayableDirector>();
-            auto asset = std::make_shared<TimelineAsset>();
-            asset->name = go.name;
-            asset->fixedDuration = fields.value("duration", 1.0f);
-            // Root tracks by name; a group as {"name", "children": [names]}.
-            for (const nlohmann::json& t : fields.value("tracks", nlohmann::json::array())) {
-                auto track = std::make_shared<TimelineTrack>();
-                if (t.is_string()) {
-                    track->name = t.get<std::string>();
-                } else if (t.is_object()) {
-                    track->name = t.value("name", std::string());
-                    track->kind = TrackKind::Group;
-                    for (const nlohmann::json& c : t.value("children", nlohmann::json::array())) {
-                        auto child = std::make_shared<TimelineTrack>();
-                        child->name = c.is_string() ? c.get<std::string>() : std::string();
-                        track->children.push_back(std::move(child));
-                    }
-                }
-                asset->rootTracks.push_back(std::move(track));
-            }
-            director->playableAsset = asset;
-            director->playOnAwake = fields.value("playOnAwake", false);
-            return director;
-        });
+    TimelineJson::RegisterTypes();
 }
 
 }  // namespace GVX

@@ -7,6 +7,7 @@
 #include "platform/Random.h"
 #include "platform/Resources.h"
 #include "platform/anim/PlayableDirector.h"
+#include "platform/anim/SignalReceiver.h"
 #include "platform/scene/GameObject.h"
 
 namespace {
@@ -120,6 +121,13 @@ void TZLIntroCutsceneController::AssignCameras(CameraBrain* brain) {
 // ---- game entrance ----
 
 void GameEntranceCutSceneController::Init(const CutSceneRequest&) {
+    // The asset's "RefCollectBall" signal hands the ball to the referee.
+    if (auto* receiver = GetComponent<SignalReceiver>())
+        for (int i = 0; i < receiver->Count(); ++i)
+            if (receiver->GetSignalAtIndex(i) == REF_COLLECT_BALL)
+                receiver->ChangeReactionAtIndex(i, [self = Handle<GameEntranceCutSceneController>(this)] {
+                    if (self) self->RefCollectBall();
+                });
     if (!HomePlayers.empty() && HomePlayers[0]) ShowOlderOfficial(*HomePlayers[0], 1, PT::REFEREE, false);
     if (HomePlayers.size() > 1 && HomePlayers[1]) ShowOlderOfficial(*HomePlayers[1], 4, PT::LINESMAN, true);
     CutSceneScriptRules::ShowSideInLineup(Updater(), HomePlayers, 2, 0, true);

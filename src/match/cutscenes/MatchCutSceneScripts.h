@@ -53,9 +53,12 @@ protected:
 };
 
 // The game entrance: referee and linesmen with the home side, a linesman
-// with the away side, both sides in line-up order; the referee collects the ball.
+// with the away side, both sides in line-up order; the referee collects the
+// ball when the asset's timeline signals "RefCollectBall" (the set-up gives
+// the receiver's reactions of that name this response).
 class GameEntranceCutSceneController : public CutSceneScript {
 public:
+    static constexpr const char* REF_COLLECT_BALL = "RefCollectBall";
     CutScenePeople HomePlayers, AwayPlayers;
     Handle<GameObject> Ball, RefHand;
     Handle<::PlayableDirector> PlayableDirector;

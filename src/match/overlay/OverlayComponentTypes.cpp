@@ -13,6 +13,7 @@
 #include "match/overlay/OverviewParent.h"
 #include "match/overlay/OverviewTabSelection.h"
 #include "match/overlay/SettingsOptionRow.h"
+#include "match/overlay/TZLOverviewDataScreen.h"
 #include "match/overlay/TabSystem.h"
 #include "match/overlay/TabSystem_Overview.h"
 #include "platform/scene/ComponentTypes.h"
@@ -32,6 +33,7 @@ void Register() {
     ComponentTypes::RegisterOnce<LatestScoresParent>("overlay.LatestScoresParent");
     ComponentTypes::RegisterOnce<InMatchSettings>("overlay.InMatchSettings");
     ComponentTypes::RegisterOnce<SettingsOptionRow>("overlay.SettingsOptionRow");
+    ComponentTypes::RegisterOnce<TZLOverviewDataScreen>("overlay.TZLOverviewDataScreen");
     ComponentTypes::RegisterOnce<MatchdayUIController_StatBarPossession>("overlay.MatchdayUIController_StatBarPossession");
     ComponentTypes::RegisterOnce<MatchdayUIController_StatBarShots>("overlay.MatchdayUIController_StatBarShots");
     ComponentTypes::RegisterOnce<MatchdayUIController_StatBarCorners>("overlay.MatchdayUIController_StatBarCorners");

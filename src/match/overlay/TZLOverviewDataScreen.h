@@ -1,8 +1,11 @@
 #pragma once
-// The match-details block of the overview: competition, the home side's
-// stadium, the team names on their primary colours (each name in the one
-// of white, black and grey that stands out most from its side's primary
-// and secondary colours). Filled once when its object starts.
+// The match-details block of the overview: competition, the crest of the
+// user's division, the home side's stadium, the team names on their
+// primary colours (each name in the one of white, black and grey that
+// stands out most from its side's primary and secondary colours). Filled
+// once when its object starts; the parts it finds by their paths below
+// its object are the references it keeps. The crest is the asset
+// service's division sprite of the division the user's account stands in.
 #include "platform/scene/Component.h"
 
 namespace ui {
@@ -28,6 +31,9 @@ public:
 
 protected:
     void Start() override;
+
+private:
+    void ShowDivisionCrest();
 };
 
 }  // namespace overlay

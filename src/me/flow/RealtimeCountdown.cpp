@@ -5,7 +5,20 @@
 #include <algorithm>
 #include <utility>
 
-thread_local std::unique_ptr<RealtimeCountdown> RealtimeCountdown::instance_;
+thread_local RealtimeCountdown* RealtimeCountdown::instance_ = nullptr;
+
+// Deletes the thread's countdown as the thread ends. The pointer itself has
+// no destructor, so it stays readable (empty) for whatever is destroyed
+// after this.
+thread_local RealtimeCountdown::Owner RealtimeCountdown::owner_;
+RealtimeCountdown::Owner::~Owner() { RealtimeCountdown::Own(nullptr); }
+
+void RealtimeCountdown::Own(RealtimeCountdown* countdown) {
+    (void)&owner_;  // made on this thread's first countdown, so it ends it
+    delete instance_;
+    instance_ = countdown;
+}
+
 thread_local std::optional<double> RealtimeCountdown::readingAs_;
 
 RealtimeCountdown::ReadingAs::ReadingAs(double seconds) : before_(readingAs_) { readingAs_ = seconds; }
@@ -25,7 +38,7 @@ RealtimeCountdown::Snapshot RealtimeCountdown::Capture() {
 void RealtimeCountdown::Restore(const Snapshot& snapshot, std::function<void()> onFinish, ME::IClock& clock) {
     if (instance_) instance_->StopCountdown(false);
     if (!snapshot.running) return;
-    instance_.reset(new RealtimeCountdown(clock));
+    Own(new RealtimeCountdown(clock));
     instance_->length = snapshot.length;
     instance_->actionOnFinish = std::move(onFinish);
     instance_->routineStarts_ = snapshot.routineStarts;
@@ -33,14 +46,14 @@ void RealtimeCountdown::Restore(const Snapshot& snapshot, std::function<void()> 
 
 RealtimeCountdown::RealtimeCountdown(ME::IClock& clock) : clock_(&clock) {}
 
-RealtimeCountdown* RealtimeCountdown::Instance() { return instance_.get(); }
+RealtimeCountdown* RealtimeCountdown::Instance() { return instance_; }
 
 void RealtimeCountdown::StartRealtimeCountdown(float length, std::function<void()> onFinish, ME::IClock& clock) {
     if (instance_) {
         Debug::LogError("TIMER ALREADY ACTIVE");
         return;
     }
-    instance_.reset(new RealtimeCountdown(clock));
+    Own(new RealtimeCountdown(clock));
     instance_->length = length;
     instance_->actionOnFinish = std::move(onFinish);
     instance_->routineStarts_.push_back(ReadingOf(clock));
@@ -85,6 +98,6 @@ void RealtimeCountdown::StopIfReading(const ME::IClock* clock) {
 std::function<void()> RealtimeCountdown::Destroy() {
     // The action runs after the countdown has gone, so it may start a new one.
     std::function<void()> action = std::move(actionOnFinish);
-    if (instance_.get() == this) instance_.reset();
+    if (instance_ == this) Own(nullptr);  // deletes this
     return action;
 }

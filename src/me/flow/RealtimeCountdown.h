@@ -88,7 +88,17 @@ private:
     ME::IClock* clock_;
     std::vector<double> routineStarts_;  // clock reading when each running routine began waiting
 
-    static thread_local std::unique_ptr<RealtimeCountdown> instance_;
+    // The running countdown is owned through a plain pointer: a thread's
+    // objects with destructors go before the program's statics at exit, and
+    // a match destroyed by those asks for the countdown after that; the
+    // thread's end deletes it and leaves the pointer empty (owner_).
+    static thread_local RealtimeCountdown* instance_;
+    struct Owner {
+        ~Owner();
+    };
+    static thread_local Owner owner_;
+    // Makes countdown the running one, deleting the one before.
+    static void Own(RealtimeCountdown* countdown);
     static thread_local std::optional<double> readingAs_;
 };
 

@@ -146,27 +146,51 @@ void PlayableDirector::Notify(SignalReceiver* receiver, const std::string& signa
     if (receiver) receiver->OnNotify(signal);
 }
 
+// A marker or sound start the step passed over.
+struct PlayableDirector::Due {
+    float time;
+    Handle<SignalReceiver> receiver;  // of a bound signal track
+    bool ownReceiver;                 // the director's object's receiver
+    const std::string* signal;        // a marker's
+    const TimelineClip* sound;        // an audio clip's
+};
+
 void PlayableDirector::FireMarkers(float from, float to, bool includeEnd) {
     if (!playableAsset) return;
     auto due = [&](float t) { return t >= from && (t < to || (includeEnd && t <= to)); };
     // Keep the asset alive while responses run; they may swap it.
     std::shared_ptr<TimelineAsset> asset = playableAsset;
+    std::vector<Due> list;
     for (const SignalMarker& m : asset->markers)
-        if (due(m.time)) Notify(nullptr, m.signal);
-    for (const auto& t : asset->rootTracks) FireTrackMarkers(*t, false, from, to, includeEnd);
+        if (due(m.time)) list.push_back({m.time, {}, true, &m.signal, nullptr});
+    for (const auto& t : asset->rootTracks) CollectTrackMarkers(*t, false, from, to, includeEnd, list);
+    std::stable_sort(list.begin(), list.end(), [](const Due& a, const Due& b) { return a.time < b.time; });
+    for (const Due& d : list) {
+        if (d.sound) {
+            if (onSound) onSound(*this, *d.sound);
+            continue;
+        }
+        // A receiver destroyed by an earlier response hears nothing.
+        if (!d.ownReceiver && !d.receiver) continue;
+        Notify(d.ownReceiver ? nullptr : d.receiver.get(), *d.signal);
+    }
 }
 
-void PlayableDirector::FireTrackMarkers(const TimelineTrack& track, bool muted, float from, float to,
-                                        bool includeEnd) {
+void PlayableDirector::CollectTrackMarkers(const TimelineTrack& track, bool muted, float from, float to,
+                                           bool includeEnd, std::vector<Due>& list) {
     muted = muted || track.muted;
+    auto due = [&](float t) { return t >= from && (t < to || (includeEnd && t <= to)); };
     if (!muted && track.kind == TrackKind::Signal) {
         SignalReceiver* receiver = nullptr;
         Binding b = GetGenericBinding(&track);
         if (auto* r = std::get_if<SignalReceiver*>(&b)) receiver = *r;
         for (const SignalMarker& m : track.markers)
-            if (m.time >= from && (m.time < to || (includeEnd && m.time <= to))) Notify(receiver, m.signal);
+            if (due(m.time)) list.push_back({m.time, Handle<SignalReceiver>(receiver), receiver == nullptr, &m.signal, nullptr});
     }
-    for (const auto& c : track.children) FireTrackMarkers(*c, muted, from, to, includeEnd);
+    if (!muted && track.kind == TrackKind::Audio)
+        for (const TimelineClip& c : track.clips)
+            if (due(c.start)) list.push_back({c.start, {}, false, nullptr, &c});
+    for (const auto& c : track.children) CollectTrackMarkers(*c, muted, from, to, includeEnd, list);
 }
 
 void PlayableDirector::Evaluate() {

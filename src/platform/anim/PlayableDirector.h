@@ -11,8 +11,11 @@
 //
 // Signal rules: while playing, a marker fires once when the time passes it
 // (a step from t0 to t1 fires the markers in [t0, t1); the step that reaches
-// the end also fires those at the end). A loop fires the markers of the part
-// before the wrap and of the part after it. Moving the time by hand, or
+// the end also fires those at the end), in the order of their times (equal
+// times in track order, the timeline's own first). A loop fires the markers
+// of the part before the wrap and of the part after it. The start of a clip
+// on an unmuted audio track is passed over the same way: it goes, among the
+// markers in time order, to the sound listener. Moving the time by hand, or
 // Evaluate, fires nothing. Markers on an unbound signal track, and the
 // timeline's own markers, go to the signal receiver on the director's object.
 #include "platform/anim/PoseTarget.h"
@@ -72,6 +75,9 @@ public:
     // The first output track with this name, or null.
     std::shared_ptr<TimelineTrack> FindTrack(const std::string& name) const;
 
+    // Told of each audio clip whose start the playing time passes.
+    std::function<void(PlayableDirector&, const TimelineClip&)> onSound;
+
     void AddPlayedListener(Listener l) { played_.push_back(std::move(l)); }
     void AddStoppedListener(Listener l) { stopped_.push_back(std::move(l)); }
     void ClearListeners() { played_.clear(); stopped_.clear(); }
@@ -88,7 +94,9 @@ protected:
 private:
     void EvaluateTrack(const TimelineTrack& track, bool muted);
     void FireMarkers(float from, float to, bool includeEnd);
-    void FireTrackMarkers(const TimelineTrack& track, bool muted, float from, float to, bool includeEnd);
+    struct Due;
+    void CollectTrackMarkers(const TimelineTrack& track, bool muted, float from, float to, bool includeEnd,
+                             std::vector<Due>& due);
     void Notify(SignalReceiver* receiver, const std::string& signal);
     // Gives back what a track drove (a brain's shot, an animator's pose).
     void Release(const TimelineTrack& track);

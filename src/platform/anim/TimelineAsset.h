@@ -6,8 +6,9 @@
 //   activation  the bound scene object is active while a clip covers the time
 //   camera      clips naming virtual cameras; the bound camera brain shows them
 //   signal      markers that fire signals on the bound signal receiver
-//   audio       clips of sound; the timeline only mutes them (the audio
-//               side plays them)
+//   audio       clips of sound, named; the director tells its sound
+//               listener when the playing time reaches a clip's start (the
+//               audio side plays them)
 // A clip's ease-in and ease-out durations weigh it in and out, so two
 // overlapping clips cross-fade.
 #include "platform/anim/AnimationClip.h"
@@ -31,6 +32,9 @@ struct TimelineClip {
     float speed = 1.0f;
     // Camera clips: the shot (a destroyed camera counts as none).
     Handle<VirtualCamera> camera;
+    // Audio clips: the sound's name for the audio side, and its volume (0 to 1).
+    std::string sound;
+    float volume = 1.0f;
 
     float end() const { return start + duration; }
     // 0..1: how much the clip shows at time t (0 outside it).

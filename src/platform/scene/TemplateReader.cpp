@@ -56,10 +56,16 @@ void build(GameObject* go, const nlohmann::json& o, const std::string& where) {
 
 GameObject* Read(const nlohmann::json& form, std::string& error) {
     GameObject* root = GameObject::CreateTemplate("GameObject");
+    ComponentTypes::BeginTemplate();
+    bool ended = false;
     try {
         if (form.is_object() && form.contains("name")) root->name = form["name"].get<std::string>();
         build(root, form, root->name);
+        // References between the template's objects, now that all stand.
+        ended = true;
+        ComponentTypes::EndTemplate();
     } catch (const std::exception& e) {
+        if (!ended) ComponentTypes::DropTemplate();
         error = e.what();
         GameObject::DestroyTemplate(root);
         return nullptr;

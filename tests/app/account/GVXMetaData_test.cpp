@@ -79,9 +79,15 @@ TEST_F(GVXMetaDataTest, SectionsAreReadAsTheirRecordsAndReplacedOneByOne) {
 }
 
 TEST_F(GVXMetaDataTest, UnknownSectionsAreLoggedAndDropped) {
-    GVXMetaData::UpdateMetaData({{"GVXMetaData", {{"Version", {{"IOS", {"1.0"}}}}, {"Gadgets", json::array()}}}});
-    EXPECT_EQ(errors, (std::vector<std::string>{"Missing data location from --> Gadgets",
+    // The club-creation players too: no section of the reply fills them.
+    GVXMetaData::UpdateMetaData({{"GVXMetaData",
+                                  {{"Version", {{"IOS", {"1.0"}}}},
+                                   {"Gadgets", json::array()},
+                                   {"CreateClubPlayers", {{"CreateClubPlayersData", {43493, 36211}}}}}}});
+    EXPECT_EQ(errors, (std::vector<std::string>{"Missing data location from --> CreateClubPlayers",
+                                                "Missing data location from --> Gadgets",
                                                 "Missing data location from --> Version"}));
+    EXPECT_FALSE(GVXMetaData::CreateClubPlayers);
     EXPECT_TRUE(GVXMetaData::Sections.empty());
     EXPECT_FALSE(GVXMetaData::PackData);
     EXPECT_FALSE(GVXMetaData::InGameItems);

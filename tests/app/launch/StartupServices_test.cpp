@@ -1,8 +1,13 @@
 // The start-up services on their own: the remote configuration's defaults
 // before and after a fetch, the splash bar's text, the error handler's ring
 // and file, the notification store with its allow-listed tap targets, the
-// tracking consent, the music cycle and sound switches, and the rate prompt.
+// tracking consent, the music cycle and sound switches, the rate prompt and
+// the promotional adverts' holder.
 #include "app/account/CustomerDataController.h"
+#include "app/account/GVXMetaData.h"
+#include "app/core/Constants.h"
+#include "app/data/StaticData.h"
+#include "app/json/PlayerPrefsSerializer.h"
 #include "app/core/GVXController.h"
 #include "app/core/Translation.h"
 #include "app/launch/AudioController.h"
@@ -10,6 +15,7 @@
 #include "app/launch/InitGameSplashScreen.h"
 #include "app/launch/NotificationController.h"
 #include "app/launch/PromoAdvert.h"
+#include "app/launch/PromoAdvertController.h"
 #include "app/launch/RateAppManager.h"
 #include "app/launch/RemoteConfig.h"
 #include "app/launch/RuntimeErrorHandler.h"
@@ -24,6 +30,9 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Object.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneManager.h"
 #include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
@@ -198,8 +207,88 @@ TEST_F(StartupServices, LeavingTheAppBeforeTheGameLoadedSchedulesNothing) {
     EXPECT_TRUE(notes->Pending().empty());
     GVXController::GameLoaded = true;
     notes->OnApplicationPause(true);
-    EXPECT_EQ(notes->Pending().size(), 9u) << "the nine retention reminders";
+    // A fresh record: the nine retention reminders, the empty slots' and the
+    // season pass's unclaimed reward.
+    std::set<int> ids;
+    for (const auto& n : notes->Pending()) ids.insert(n.id);
+    EXPECT_EQ(ids, (std::set<int>{301, 302, 303, 304, 305, 306, 307, 308, 309, 501, 605}));
     GVXController::GameLoaded = false;
+}
+
+// The reminders left behind on leaving, apart from the retention ones, for
+// the slots, the season pass and the league: full slots with none
+// unlocking ask to open one (after a minute and a day), an unlocking pack
+// asks nothing, empty slots ask for a match; a level within a tenth of the
+// next one's XP asks to reach it, the last level asks nothing; a promotion
+// or the title four to six points away with two games or more to go.
+TEST_F(StartupServices, TheLeaveTheAppRemindersFollowTheSlotsTheSeasonPassAndTheLeague) {
+    using N = NotificationController;
+    Translation::LoadTranslationFromFile();
+    const std::int64_t serverMs = 1'700'000'000'000;
+    std::vector<BattlePassLevel> table(51);
+    for (int n = 1; n <= 50; ++n) {
+        table[static_cast<std::size_t>(n)].Level = n;
+        table[static_cast<std::size_t>(n)].XPRequired = 100;
+        table[static_cast<std::size_t>(n)].XPAccumlated = 100 * n;
+    }
+    StaticData::BattlePassData = table;
+    GVXMetaData::DivisionData.Divisions = {{4, 20, 40, 60}, {5, 20, 43, 41}};
+    const json locked = {{"PackID", "Bronze#Match#1"}, {"PackOpenTime", 0}};
+    const json unlocking = {{"PackID", "Bronze#Match#1"}, {"PackOpenTime", serverMs + 600'000}};
+    const json full = {{"0", locked}, {"1", locked}, {"2", locked}, {"3", locked}};
+    const json none = json::object();
+    struct Case {
+        const char* name;
+        json slots;
+        int level, xp;
+        int division, points, gamesPlayed;
+        std::set<int> reminders;
+    };
+    const Case cases[] = {
+        {"full slots", full, 10, 1000, 4, 0, 0, {N::TYPE_MATCH_PACK_LOGOFF, N::TYPE_PACKSLOTS_FULL, 605}},
+        {"one unlocking", {{"0", locked}, {"1", unlocking}, {"2", locked}, {"3", locked}}, 10, 1000, 4, 0, 0, {605}},
+        {"one pack, locked", {{"2", locked}, {"3", nullptr}}, 10, 1000, 4, 0, 0, {N::TYPE_MATCH_PACK_LOGOFF, 605}},
+        {"empty slots", none, 10, 1000, 4, 0, 0, {N::TYPE_PACKSLOTS_EMPTY, 605}},
+        {"level 49, 95 of 100", none, 49, 4995, 4, 0, 0, {501, N::TYPE_SEASONPASS_NXTLVL, 605}},
+        {"level 49, 89 of 100", none, 49, 4989, 4, 0, 0, {501, 605}},
+        {"level 50", none, 50, 5095, 4, 0, 0, {501}},
+        {"promotion 4 short, 3 to go", none, 10, 1000, 4, 36, 7, {501, 605, N::TYPE_PROMOTION_NEAR}},
+        {"promotion 4 short, 1 to go", none, 10, 1000, 4, 36, 9, {501, 605}},
+        {"promotion 7 short, title 5 short", none, 10, 1000, 5, 36, 8, {501, 605, N::TYPE_CHAMPIONSHIP_NEAR}},
+        {"a division the metadata lacks", none, 10, 1000, 9, 36, 7, {501, 605}},
+    };
+    static constexpr std::int64_t deviceMs = 5'000'000;
+    N::Now = [] { return deviceMs; };
+    auto* notes = GameObject::Create("Notifications")->AddComponent<NotificationController>();
+    GVXController::GameLoaded = true;
+    for (const Case& c : cases) {
+        Preferences::DeleteKey(N::STORE_KEY);
+        CustomerDataController::Instance().LoadCustomerRecord(
+            {{"Userdata",
+              {{"TimedPacks", c.slots},
+               {"GVX_BattlePass", {{"Level", c.level}, {"XP", c.xp}}},
+               {"GVX_Division", {{"DivisionID", c.division}, {"TotalPoints", c.points}, {"Wins", c.gamesPlayed}}}}}});
+        CustomerDataController::Instance().ServerTime = Constants::UnixEpochTime().AddMilliseconds(serverMs);
+        notes->OnApplicationPause(true);
+        std::set<int> ids;
+        for (const auto& n : notes->Pending()) {
+            if (n.id >= 301 && n.id <= 309) continue;
+            ids.insert(n.id);
+            if (n.id == N::TYPE_PROMOTION_NEAR) {
+                EXPECT_EQ(n.text, "Promotion is a few points away. Win your next 2 matches!") << c.name;
+            }
+            if (n.id == N::TYPE_MATCH_PACK_LOGOFF) {
+                EXPECT_EQ(n.fireAtMs, deviceMs + 60'000) << c.name;
+            }
+            if (n.id == N::TYPE_PACKSLOTS_FULL || n.id == N::TYPE_PACKSLOTS_EMPTY) {
+                EXPECT_EQ(n.fireAtMs, deviceMs + 24 * 3'600'000) << c.name;
+            }
+        }
+        EXPECT_EQ(ids, c.reminders) << c.name;
+    }
+    GVXController::GameLoaded = false;
+    StaticData::BattlePassData.reset();
+    GVXMetaData::DivisionData = {};
 }
 
 TEST_F(StartupServices, TrackingStartsOffAndAStoredWithdrawalIsHonouredAtStart) {
@@ -357,6 +446,56 @@ TEST_F(StartupServices, TheRatePromptSendsOnlyHighRatingsToTheStore) {
     EXPECT_FALSE(manager.IsAdDisabledByUser(7));
     manager.DontShowAdvertAgain(7);
     EXPECT_TRUE(PromoAdvertInteractionManager().IsAdDisabledByUser(7));
+}
+
+// The adverts' holder: the first controller is the one instance, kept across
+// a scene load while a later copy removes its own object; its flags keep
+// their low 16 bits; its interaction record is the stored one, kept as a
+// stored object (not plain text), and a record it cannot read starts empty
+// with a warning. A direct text is set only by one that is not empty.
+TEST_F(StartupServices, ThePromoAdvertHolderIsOneLiveInstanceOverItsStoredInteractions) {
+    PromoAdvert advert;
+    advert.GameName = "Harbour Keeper";
+    advert.SetBodyText("Sail the bay");
+    advert.SetBodyText("");
+    EXPECT_EQ(advert.BodyText(), "Sail the bay");
+    advert.disclaimerTextId = "#GameName#";
+    EXPECT_NE(advert.DisclaimerText(), "Harbour Keeper");
+
+    {
+        LogLines log(Debug::Level::Warning);
+        Preferences::SetString(PromoAdvertInteractionManager::Key, R"({"7":{"viewCount":3}})");
+        EXPECT_EQ(PromoAdvertInteractionManager().GetNumberOfAdViews(7), 0);
+        EXPECT_TRUE(log.mentions("promotional adverts: the stored interactions are not read"));
+    }
+    PromoAdvertInteractionManager().IncrementNumberOfAdViews(-4);
+    const auto stored = PlayerPrefsSerializer::Load<PromoAdvertInteractions>(PromoAdvertInteractionManager::Key);
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->at(-4).viewCount, 1);
+
+    SceneManager::RegisterScene("PromoFirst", [](Scene&) {});
+    SceneManager::RegisterScene("PromoNext", [](Scene&) {
+        GameObject::Create("PromoCopy")->AddComponent<PromoAdvertController>()->setConfig(PromoAdvertController::ShowOnAppLaunch);
+    });
+    SceneManager::LoadScene("PromoFirst");
+    EXPECT_EQ(PromoAdvertController::GetInstance(), nullptr);
+    auto* controller = GameObject::Create("PromoAdvertController")->AddComponent<PromoAdvertController>();
+    ASSERT_EQ(PromoAdvertController::GetInstance(), controller);
+    ASSERT_NE(controller->promoAdInteractionManager, nullptr);
+    EXPECT_EQ(controller->promoAdInteractionManager->GetNumberOfAdViews(-4), 1);
+    EXPECT_TRUE(controller->promoAdverts.empty());
+    controller->setConfig(0x30000 | PromoAdvertController::IncludeNewUsers | PromoAdvertController::ShowOnLoadOrNewGame);
+    EXPECT_EQ(controller->config(), 5);
+
+    SceneManager::LoadScene("PromoNext");
+    FrameLoop::Instance().RunFrame();
+    FrameLoop::Instance().RunFrame();
+    EXPECT_EQ(GameObject::Find("PromoCopy"), nullptr);
+    ASSERT_EQ(PromoAdvertController::GetInstance(), controller);
+    EXPECT_EQ(controller->config(), 5);
+    Object::Destroy(controller->gameObject());
+    FrameLoop::Instance().RunFrame();
+    EXPECT_EQ(PromoAdvertController::GetInstance(), nullptr);
 }
 
 }  // namespace

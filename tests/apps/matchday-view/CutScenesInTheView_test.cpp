@@ -4,12 +4,15 @@
 // post-match line-up, seen through the cut-scene camera with the pitch
 // players hidden; a goal's celebration (started through the scene's seam,
 // and by the goal of a played match) shows the scorer's side dressed in
-// their kit in a huddle by the corner flag.
+// their kit in a huddle by the corner flag, moving as the timeline's
+// celebration tracks pose them.
 #include "WindowMatchScene.h"
+#include "match/cutscenes/CutSceneUtil.h"
 #include "match/cutscenes/CutScenesController.h"
 #include "match/models/SkinnedMesh.h"
 #include "match/scene/MatchCutScenes.h"
 #include "me/flow/cMatch.h"
+#include "platform/anim/PlayableDirector.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
@@ -111,7 +114,38 @@ TEST_F(CutScenesInTheView, AGoalsCelebrationShowsTheScorersSideInTheirKitByTheCo
     ASSERT_TRUE(home.players[9]);
     const int scorer = home.players[9]->id;
     c.cutScenes->StartTZLGoalCelebration(true, scorer, {});
-    for (int k = 0; k < 40; ++k) Frame();
+    // Under the first shot, which stands still: the people move from frame
+    // to frame while their celebration tracks play, and stand still once
+    // the tracks are muted.
+    for (int k = 0; k < 20; ++k) Frame();
+    auto changedAroundPeople = [&] {
+        const render::Texture a = Draw();
+        Frame();
+        const render::Texture b = Draw();
+        int x0 = W, y0 = H, x1 = 0, y1 = 0;
+        for (SkinnedMesh* body : People())
+            for (Transform* bone : body->bones) {
+                const Vector3 s = scene.camera().WorldToScreenPoint(bone->position());
+                if (s.z <= 0) continue;
+                x0 = std::min(x0, static_cast<int>(s.x)), x1 = std::max(x1, static_cast<int>(s.x));
+                y0 = std::min(y0, static_cast<int>(s.y)), y1 = std::max(y1, static_cast<int>(s.y));
+            }
+        int changed = 0;
+        for (int y = std::max(0, y0 - 4); y <= std::min(H - 1, y1 + 4); ++y)
+            for (int x = std::max(0, x0 - 4); x <= std::min(W - 1, x1 + 4); ++x)
+                changed += distance(a.GetPixel(x, y), b.GetPixel(x, y)) > 0.05f;
+        return changed;
+    };
+    const int moving = changedAroundPeople();
+    if (CutScenesController* playing = CutScenesController::instance())
+        if (GameObject* goal = playing->GetCutScene(K::GoalCelebration))
+            for (int n = 1; n <= 12; ++n)
+                CutSceneUtil::MutePlayableDirectorTrack(goal->GetComponent<PlayableDirector>(), "Celeb" + std::to_string(n),
+                                                        true);
+    Frame();
+    const int still = changedAroundPeople();
+    EXPECT_GT(moving, 4 * std::max(still, 10)) << "the celebration tracks move the people";
+    for (int k = 0; k < 17; ++k) Frame();
     const CutScenesController* d = CutScenesController::instance();
     ASSERT_TRUE(d && d->IsPlaying());
     EXPECT_EQ(d->Current, K::GoalCelebration);

@@ -1,8 +1,9 @@
-// The project's own cut-scenes: each name the director loads gives the
-// kind's script on a timeline that ends with the finishing signal of
-// reaction 0, camera tracks the script binds, and people at the cast's
-// model root; a copy (the director instantiates every cut-scene) points its
-// script at its own people and timeline, not at the template's.
+// The project's own cut-scenes for a data folder without their files: each
+// name the director loads gives the kind's script on a timeline that ends
+// with the finishing signal of reaction 0, camera tracks the script binds,
+// and people at the cast's model root; a copy (the director instantiates
+// every cut-scene) points its script at its own people and timeline, not at
+// the template's.
 #include "match/cutscenes/BuiltInCutScenes.h"
 #include "match/cutscenes/CutSceneCast.h"
 #include "match/cutscenes/CutScenesController.h"
@@ -23,7 +24,7 @@ using K = CutScenesController::eCutScene;
 struct BuiltInCutScenesTest : testsupport::ManualFrames {};
 
 TEST_F(BuiltInCutScenesTest, EveryNameGivesAScriptOnATimelineThatEndsWithReactionZero) {
-    for (K kind : {K::PrematchLineup, K::GoalCelebration, K::HalfTime, K::PostMatchDraw, K::PostMatchWin}) {
+    for (K kind : {K::PrematchLineup, K::GoalCelebration, K::HalfTime, K::PostMatchDraw, K::PostMatchWin, K::GameEntrance}) {
         const std::string path = CutScenesController::GetCutscenePrefabName(kind);
         SCOPED_TRACE(path);
         GameObject* t = BuiltInCutScenes::Template(path);
@@ -39,15 +40,15 @@ TEST_F(BuiltInCutScenesTest, EveryNameGivesAScriptOnATimelineThatEndsWithReactio
         const auto* receiver = t->GetComponent<SignalReceiver>();
         ASSERT_NE(receiver, nullptr);
         EXPECT_EQ(receiver->GetSignalAtIndex(0), BuiltInCutScenes::FINISHED_SIGNAL);
-        // Every shot a camera of the asset's own.
+        // Every camera track a "Varlo Track", every shot a camera of the asset's own.
+        int cameraTracks = 0;
         for (const auto& track : timeline.GetOutputTracks()) {
-            EXPECT_EQ(track->kind, TrackKind::Camera);
+            if (track->kind != TrackKind::Camera) continue;
+            ++cameraTracks;
             EXPECT_EQ(track->name.rfind("Varlo Track ", 0), 0u) << track->name;
             for (const TimelineClip& clip : track->clips) EXPECT_TRUE(clip.camera) << clip.name;
         }
-        if (kind != K::PrematchLineup) {
-            EXPECT_FALSE(timeline.GetOutputTracks().empty());
-        }
+        EXPECT_EQ(cameraTracks > 0, kind != K::PrematchLineup);
     }
     EXPECT_EQ(BuiltInCutScenes::Template("Cutscenes/SubsCutscene"), nullptr);
     EXPECT_EQ(BuiltInCutScenes::Template("Cutscenes/NoSuchScene"), nullptr);

@@ -25,18 +25,7 @@ struct NotingCast : CutSceneCast {
     ME::Ref<Side> sides[2];
     int userSide = 0;
     int failAtSlot = 0;  // a missing static record at this slot (0: none)
-    NotingCast() {
-        for (int s = 0; s < 2; ++s) {
-            sides[s] = ME::makeRef<Side>();
-            sides[s]->players.resize(19);
-            for (int slot = 1; slot <= 18; ++slot) {
-                auto p = ME::makeRef<Player>();
-                p->id = s * 100 + slot;
-                p->pos = slot == 1 ? 1 : 2;
-                sides[s]->players[static_cast<std::size_t>(slot)] = p;
-            }
-        }
-    }
+    NotingCast() { testsupport::MakeEighteenASide(sides); }
     const Side* GetSide(int side) const override { return sides[side].get(); }
     std::string LogoFilename(int side) const override { return side == 0 ? "home.png" : "away.png"; }
     bool IsUserSide(int side) const override { return side == userSide; }
