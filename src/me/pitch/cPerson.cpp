@@ -408,8 +408,13 @@ void cPerson::setIndependent(indyTypes type, float start, float end) {
 }
 
 void cPerson::purifyIndependent(float time) {
-    if (run && run->used) cRun::chopEnd(run, indyList.sections.back()->t - time);
-    else newRun->cutAt(time);
+    const float end = indyList.sections.back()->t;
+    if (run && run->used) cRun::chopEnd(run, end - time);
+    // The absolute run is cut where his action ends, as the relative one is:
+    // cut at the state's start it would lose the path the state planned up
+    // to the next one, and the next state's runs would start from where he
+    // stood a state ago.
+    else newRun->cutAt(std::max(end, time));
 }
 
 // ---- facing and ball queries ----------------------------------------------------------------

@@ -830,6 +830,36 @@ TEST_F(PlayerInTeamTest, IndependentIntervalsSurviveTheStateChange) {
     EXPECT_NEAR(q->run->stop, 2.0f, 1e-5f);  // rebased to the new state's start
 }
 
+// A fall held in the absolute run alone carries on into the next state as it
+// was planned: the state's start does not cut it back to the start of the
+// state before, so the path shown up to the next state stays his and what
+// the next state gives him follows the fall instead of starting from where
+// he stood a state ago.
+TEST_F(PlayerInTeamTest, AFallInTheAbsoluteRunCarriesOnIntoTheNextState) {
+    auto p = makePlayer(3);
+    match.time = 40.0f;
+    cMatch::simTime = 40.0f;
+    p->newRun->sections = {makeRef<cRunSection>(40.0f, V(0, 0), V(4, 0), V(0, 0))};
+    p->newRun->stop = 43.0f;
+    p->run->used = false;
+    p->setIndependent(indyTypes::FALLING, 0.0f, 2.5f);  // falling from 40 to 42.5 s
+
+    p->prepareNextState(1.0f, 3);
+    EXPECT_FLOAT_EQ(p->startPosition->vx, 4.0f);
+    EXPECT_TRUE(p->moved);
+    EXPECT_FLOAT_EQ(p->newRun->position(0.5f)->vx, 2.0f) << "the path over the state is kept";
+    EXPECT_FLOAT_EQ(p->newRun->stop, 42.5f) << "what the run held past the fall goes, the fall stays";
+
+    // The next state: a run given to him now starts where the fall ends.
+    match.time = 41.0f;
+    cMatch::simTime = 41.0f;
+    ASSERT_EQ(p->getIndyType(0.0f), indyTypes::FALLING);
+    p->moveTo(V(20, 0), 6.0f);
+    EXPECT_NEAR(p->getPosition(0.0f)->vx, 4.0f, 1e-4f);
+    EXPECT_NEAR(p->getPosition(1.5f)->vx, 10.0f, 1e-4f);
+    EXPECT_GT(p->getPosition(2.5f)->vx, 10.0f);
+}
+
 // ---------------------------------------------------------------- save and load
 
 TEST_F(PlayerInTeamTest, SaveLoadSaveGivesTheSameState) {
