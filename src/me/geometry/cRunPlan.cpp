@@ -102,9 +102,16 @@ cRunPlan cRunPlan::inTime(v3d* p0, v3d* w, v3d* dest, float t, float acc) {
     const Line line = lineOf(diff, dist, of(w), dist != 0.0f);
     const float u = line.u;
 
-    // Sideways: the offset returns to 0 at t.
-    const Vec aL = scaled(line.lat, -(3.125f / t));
-    const float tL = 0.4f * t;
+    // Sideways: the offset returns to 0 at t. Over a long time the even
+    // braking is gentle (6 m/s sideways over a corner's 21 s wait is braked
+    // at 1 m/s^2 and carried 20 m out, through the boards); where braking at
+    // 3 m/s^2, as the other runs brake what is sideways, is the harder, he
+    // brakes so.
+    Vec aL = scaled(line.lat, -(3.125f / t));
+    float tL = 0.4f * t;
+    if (const float l = len(line.lat); l > kNoSideways) {
+        if (const float q = l / 3.0f / t; q < 0.32f) firmSideways(line.lat, l, q, t, aL, tL);
+    }
 
     cRunPlan plan;
     const float room = dist > 0.01f ? dist : 0.01f;

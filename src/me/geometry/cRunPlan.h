@@ -37,11 +37,28 @@ struct cRunPlan {
             // positive and finite.
             aL = {lat.x / l * -3.0f, lat.y / l * -3.0f, lat.z / l * -3.0f};
             tL = ts * (1.0f - std::sqrt(1.0f - 2.0f * q));
+        } else if (q <= 0.01f && l > kNoSideways) {
+            // A long plan with a real sideways speed (a walk of a minute
+            // begun at a run): braked evenly over half the plan, he would
+            // drift on sideways for half a minute, out through the boards.
+            // He brakes at 3 m/s^2 like any other sideways speed.
+            firmSideways(lat, l, q, ts, aL, tL);
         } else {
             const float k = -(2.6666667f / ts);
             aL = {lat.x * k, lat.y * k, lat.z * k};
             tL = ts / 2.0f;
         }
+    }
+
+    // A sideways speed below this (m/s) is no sideways speed: it is left to
+    // the even braking over half the plan.
+    static constexpr float kNoSideways = 1e-3f;
+    // The sideways braking at 3 m/s^2 against lat (of length l, q = l / 3 /
+    // ts), for the time that brings the offset back to 0 at ts; written in
+    // the form that stays exact for a small q.
+    [[gnu::always_inline]] static void firmSideways(const Vec& lat, float l, float q, float ts, Vec& aL, float& tL) {
+        aL = {lat.x / l * -3.0f, lat.y / l * -3.0f, lat.z / l * -3.0f};
+        tL = ts * (2.0f * q / (1.0f + std::sqrt(1.0f - 2.0f * q)));
     }
 
     // By speed: reach `speed`, then hold it until arrival (with what is kept

@@ -592,6 +592,55 @@ TEST(RunPlanners, ARunInATimeThatWouldPassItsPointStopsThereAndStands) {
     }
 }
 
+// What is sideways at the start of a long plan is braked at 3 m/s^2, as the
+// other runs brake it, not evenly over a share of the plan: over a corner's
+// wait of 21 s a defender running 7 m/s across the way to his place was
+// braked at 1 m/s^2 and carried 23 m off it, through the boards behind the
+// goal line; one standing on his place at 4.6 m/s across it drifted 15 m;
+// a walk of 72 m to a kick-off place begun at 4 m/s, 3.65 m/s of it across,
+// braked that at 0.08 m/s^2 and went 32 m beyond the touch line. He gets no
+// further off the line than braking at 3 m/s^2 takes him, and still gets
+// there: in the time asked, or at the speed asked. Where the even braking
+// over the time is the harder (a short time), it is kept.
+TEST(RunPlanners, ALongPlanBrakesWhatIsSidewaysAsHardAsAnyOther) {
+    struct Case {
+        float toX, toY, vx, vy;
+        float t;      // the time of a run in a time; 0 for a run by speed
+        float speed;  // the speed of a run by speed
+    };
+    const Case cases[] = {
+        {-3.2f, -11.0f, -7.05f, 0.09f, 21.2f, 0},  // the corner's wait, by a run in a time
+        {-1.0f, -0.8f, -4.5f, -2.0f, 19.8f, 0},    // on his place already
+        {20.0f, 5.0f, 0.0f, -6.0f, 8.0f, 0},
+        {58.3f, 41.9f, 3.7f, -1.83f, 0, 1.17f},    // the walk to a kick-off place
+        {100.0f, 0.0f, 0.0f, 2.5f, 0, 1.0f},      // a walk of 100 s begun at a jog across
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.toX) + "," + std::to_string(c.toY) + " from " + std::to_string(c.vx) + "," +
+                     std::to_string(c.vy));
+        Ref<cRun> run = c.t > 0.0f ? cRun::moveToTime(V(0, 0), V(c.toX, c.toY), V(c.vx, c.vy), c.t, 10.0f)
+                                   : cRun::moveTo(V(0, 0), V(c.toX, c.toY), V(c.vx, c.vy), c.speed, 10.0f);
+        if (c.t > 0.0f) {
+            EXPECT_FLOAT_EQ(run->stop, c.t);
+        }
+        expectVec(cRun::position(run, run->stop), c.toX, c.toY, 0, 2e-2f);
+        // The sideways speed at the start, across the line to the point.
+        const float len = std::hypot(c.toX, c.toY);
+        const float nx = -c.toY / len, ny = c.toX / len;
+        const float side = c.vx * nx + c.vy * ny;
+        float furthest = 0.0f;
+        for (int k = 0; k <= 1000; ++k) {
+            Ref<v3d> p = cRun::position(run, run->stop * static_cast<float>(k) / 1000.0f);
+            furthest = std::max(furthest, std::fabs(p->vx * nx + p->vy * ny));
+        }
+        EXPECT_LE(furthest, side * side / 6.0f + 0.05f);
+    }
+    // A short time: the even braking over 0.4 of it, as before.
+    Ref<cRun> quick = cRun::moveToTime(V(0, 0), V(5, 0), V(0, 4), 1.0f, 30.0f);
+    EXPECT_NEAR(quick->sections[0]->acc->vy, -12.5f, 1e-4f);
+    EXPECT_NEAR(cRun::position(quick, 1.0f)->vy, 0.0f, 1e-4f);
+}
+
 TEST(RunPlanners, BadPreconditionsAreRefused) {
     EXPECT_THROW(cRun::moveTo(V(0, 0), V(5, 0), V(0, 0), 6.0f, 0.0f), std::invalid_argument);
     EXPECT_THROW(cRun::moveTo(V(0, 0), V(5, 0), V(0, 0), -1.0f, 10.0f), std::invalid_argument);
