@@ -1,4 +1,4 @@
-// A user plays seed 7 in the window: an input script answers each of the
+// A user plays seed 9 in the window: an input script answers each of the
 // home side's interaction pauses with a swipe from the ball into the middle
 // of the pause's zone, through the same input path a mouse takes. The
 // inputs the engine took are recorded, and the headless runner given them
@@ -7,12 +7,14 @@
 // overview panel of a pause made with the p key, the half-time break and
 // its half-time screen, the statistics view opened there with its key (and
 // closed by its close button), and the full time, with no countdown left
-// over.
+// over. (Seed 9 since a fall is cut where it ends and sideways speeds are
+// braked hard: seed 7's match held the user's side only 9 times, and its
+// first pause came with the countdown not shown.)
 //
-// That match ends 0-0 (which match the window plays depends on when its
-// swipes land, and none of them has scored), so a goal's celebration is
-// seen in seed 7 as it plays with the away side's pauses left to time out,
-// when the home side scores: one frame of it written by the window.
+// Which match the window plays depends on when its swipes land, so a
+// goal's celebration is seen in seed 16 as it plays with the away side's
+// pauses left to time out, when the home side scores: one frame of it
+// written by the window.
 #include "WindowMatchScene.h"
 #include "platform/render/Texture.h"
 #include "support/PitchPixels.h"
@@ -128,7 +130,7 @@ TEST(MatchViewScripted, AUserSwipesAtEveryPauseAndTheRunnerPlaysTheSameMatch) {
     }
     const std::string inputs = (dir / "inputs.txt").string();
     const std::string view = run(std::string("'") + MATCHDAY_VIEW_BINARY +
-                                 "' --seed 7 --speed 6 --user home --feature PausingMatch --script '" + d +
+                                 "' --seed 9 --speed 6 --user home --feature PausingMatch --script '" + d +
                                  "/play.txt' --record-inputs '" + inputs + "' --hash");
     ASSERT_FALSE(hashLine(view).empty()) << view;
 
@@ -144,7 +146,7 @@ TEST(MatchViewScripted, AUserSwipesAtEveryPauseAndTheRunnerPlaysTheSameMatch) {
 
     // The runner plays the same match from the inputs alone; without them
     // (the pauses timed out) it is another match.
-    const std::string runner = std::string("'") + ME_MATCH_BINARY + "' --seed 7 --hash --user home";
+    const std::string runner = std::string("'") + ME_MATCH_BINARY + "' --seed 9 --hash --user home";
     EXPECT_EQ(hashLine(run(runner + " --inputs '" + inputs + "'")), hashLine(view));
     EXPECT_NE(hashLine(run(runner)), hashLine(view));
 
@@ -223,12 +225,13 @@ TEST(MatchViewScripted, AUserSwipesAtEveryPauseAndTheRunnerPlaysTheSameMatch) {
 TEST(MatchViewScripted, TheHomeSidesGoalOfSixteenShowsItsCelebrationInTheWindow) {
     testsupport::XvfbDisplay display;
     const fs::path dir = viewtest::FreshFolder("matchday_view_goal");
-    // Nobody answers the away side's pauses: the home side scores at 34:29
-    // (90.2 s of display time), and 97 s of display time is into its
-    // celebration (the frames follow a clock of their own, so the moment is
-    // the same every run). Seed 7's goal moved away since the runs that end
-    // moving and the long kick's touch are mended.
-    const std::string view = run(std::string("'") + MATCHDAY_VIEW_BINARY + "' --seed 16 --user away --from 97 --frames 1 --png '" +
+    // Nobody answers the away side's pauses: the home side scores at 70:21
+    // (202.7 s of display time; 34:29 and 90.2 s before a fall was cut where
+    // it ends and sideways speeds were braked hard), and 209.5 s of display
+    // time is into its celebration (the frames follow a clock of their own,
+    // so the moment is the same every run). Seed 7's goal moved away since
+    // the runs that end moving and the long kick's touch are mended.
+    const std::string view = run(std::string("'") + MATCHDAY_VIEW_BINARY + "' --seed 16 --user away --from 209.5 --frames 1 --png '" +
                                  dir.string() + "'");
     ASSERT_NE(view.find("1 frames shown"), std::string::npos) << view;
     EXPECT_NE(FileText(dir / "frames.json").find(R"("seenThrough": "cutscene")"), std::string::npos);

@@ -343,14 +343,14 @@ struct Event {
 const Event kEvents[] = {
     // The throw-in from seed 21 and the keeper's kick from seed 11 since the
     // runs that end moving and the long kick's touch are mended (before,
-    // seeds 3 and 1); the corner from seed 1, the first of seeds 1 to 200
-    // (93 and 162 the others), since runs are held to a footballer's top
-    // speed and the whistle, the runs through their points and the fetcher
-    // are mended (before, seeds 26 and 18).
+    // seeds 3 and 1); the corner from seed 9, the first of seeds 1 to 1500
+    // (33 and 41 the next), since a fall is cut where it ends and sideways
+    // speeds are braked hard (before, seed 1, and seeds 26 and 18 before runs
+    // were held to a footballer's top speed).
     {"ThrowIn", match(21), restart(es::THROW_IN_PREPARE)},
     {"GoalKick", match(2), restart(es::GOAL_KICK_PREPARE)},
     {"KeeperKick", match(11), restart(es::KEEPER_KICK_PREPARE)},
-    {"Corner", match(1), restart(es::CORNER_PREPARE, es::CORNER)},
+    {"Corner", match(9), restart(es::CORNER_PREPARE, es::CORNER)},
     // A free kick near enough to goal for a wall is rare in short matches
     // (none in the 3-minute matches of seeds 1 to 2350), and one whose kick
     // stays in play rarer still: the shot over a wall nearly always goes out
@@ -369,12 +369,12 @@ const Event kEvents[] = {
     // top speed and the whistle, the runs through their points and the
     // fetcher are mended (before, seeds 151 and 140).
     {"YellowCard", match(180, 10.0f), yellowCard},
-    // A sending-off is rare in short matches too: seed 969 gives the only
-    // one of the 3-minute matches of seeds 417 to 1400 since runs are held
-    // to a footballer's top speed and the whistle, the runs through their
-    // points and the fetcher are mended (before, seed 449, and seed 416
-    // before the runs that end moving were mended).
-    {"SendingOff", match(969), sendingOff},
+    // A sending-off is rare in short matches too: seed 15 gives the first of
+    // the 3-minute matches of seeds 1 to 1500 (621 and 1108 the next) since a
+    // fall is cut where it ends and sideways speeds are braked hard (before,
+    // seed 969; seed 449 before runs were held to a footballer's top speed,
+    // and seed 416 before the runs that end moving were mended).
+    {"SendingOff", match(15), sendingOff},
     // A tackle in the penalty area is judged so leniently that a penalty in
     // play is about one 3-minute match in twenty thousand of this fixture
     // (seeds 1 to 17600 judged 29011 tackles, 363 of them in an area, and
@@ -390,11 +390,11 @@ const Event kEvents[] = {
     // are mended (before, seed 20).
     {"PenaltyForAFoulPlacedInTheArea", foulsOnTheSpot(27), penalty},
     // An injury is rare in short matches too (one in the 3-minute matches
-    // of seeds 1 to 9000); seed 11 gives one in a 30-minute match, the first
-    // of seeds 1 to 6000 (38 and 104 the next) since runs are held to a
-    // footballer's top speed and the whistle, the runs through their points
-    // and the fetcher are mended (before, seeds 82 and 23).
-    {"Injury", match(11, 30.0f), injury},
+    // of seeds 1 to 9000); seed 23 gives one in a 30-minute match, the first
+    // of seeds 1 to 300 (31 and 72 the next) since a fall is cut where it
+    // ends and sideways speeds are braked hard (before, seed 11; seeds 82 and
+    // 23 before runs were held to a footballer's top speed).
+    {"Injury", match(23, 30.0f), injury},
     {"Substitution", withSubstitute(2, 60.0f), substitution},
     {"ShootOutInACupTie", cupTie(1), shootout},
 };

@@ -542,10 +542,11 @@ Played play(int seed, bool ask) {
 
 }  // namespace
 
-// Seeds 4 and 8: seed 3's five minutes hold a long goal kick's wait, 80
-// states, since the runs through their points and the fetcher are mended.
+// Seeds 3 and 8: seed 4's five minutes hold 74 states since a fall is cut
+// where it ends and sideways speeds are braked hard (seed 3's held a long
+// goal kick's wait, 80 states, before).
 TEST(cCommentary, AskingForLinesEveryFrameLeavesTheSimulatedMatchUnchanged) {
-    for (int seed : {4, 8}) {
+    for (int seed : {3, 8}) {
         SCOPED_TRACE(seed);
         const Played plain = play(seed, false);
         const Played asked = play(seed, true);
