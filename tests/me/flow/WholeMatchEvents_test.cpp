@@ -378,14 +378,14 @@ const Event kEvents[] = {
     // A tackle in the penalty area is judged so leniently that a penalty in
     // play is about one 3-minute match in twenty thousand of this fixture
     // (seeds 1 to 17600 judged 29011 tackles, 363 of them in an area, and
-    // gave none). Seed 1297 gives one in a 90-minute match, the first of
-    // seeds 1131 to 1310 since runs are held to a footballer's top speed and
-    // the whistle, the runs through their points and the fetcher are mended
-    // (before, seed 1130; seed 707 before the runs that end moving were
-    // mended, and seed 410 before a free ball was met where its interceptor
-    // gets to it in time). The developer setting that places every foul in
+    // gave none). Seed 1323 gives one in a 90-minute match, the only one of
+    // seeds 1131 to 1400 since a fall is cut where it ends and sideways
+    // speeds are braked hard (before, seed 1297; seed 1130 before runs were
+    // held to a footballer's top speed, seed 707 before the runs that end
+    // moving were mended, and seed 410 before a free ball was met where its
+    // interceptor gets to it in time). The developer setting that places every foul in
     // front of the fouler's goal plays one through in a short match.
-    {"Penalty", match(1297, 90.0f), penalty},
+    {"Penalty", match(1323, 90.0f), penalty},
     // From seed 27 since the runs that end moving and the long kick's touch
     // are mended (before, seed 20).
     {"PenaltyForAFoulPlacedInTheArea", foulsOnTheSpot(27), penalty},
