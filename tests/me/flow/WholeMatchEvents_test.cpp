@@ -357,12 +357,13 @@ const Event kEvents[] = {
     // of play (one of 117 walls stayed in play in the 30-minute matches of
     // seeds 1 to 400 before a free ball was met where its interceptor gets
     // to it in time; one of 346 in seeds 1 to 400 and 761 to 1560 after).
-    // Seed 2526 gives one in a 30-minute match, the only one of seeds 1 to
-    // 3600 since runs are held to a footballer's top speed and the whistle,
-    // the runs through their points and the fetcher are mended (before,
-    // seed 3075, seed 1108 before the runs that end moving were mended, and
-    // seed 106 before the free-ball mend).
-    {"FreeKickWithAWall", match(2526, 30.0f), restart(es::FREE_KICK_PREPARE, es::FREE_KICK, hasWall)},
+    // Seed 653 gives one in a 30-minute match, the first of seeds 1 to 2500
+    // (1405 and 1572 the others) since a fall is cut where it ends and
+    // sideways speeds are braked hard (before, seed 2526, the only one of
+    // seeds 1 to 3600 since runs were held to a footballer's top speed;
+    // seed 3075 before that, seed 1108 before the runs that end moving were
+    // mended, and seed 106 before the free-ball mend).
+    {"FreeKickWithAWall", match(653, 30.0f), restart(es::FREE_KICK_PREPARE, es::FREE_KICK, hasWall)},
     // Yellow cards are rare in short matches too (none in the 3-minute
     // matches of seeds 95 to 250); seed 180 gives one in a 10-minute match,
     // the first of seeds 140 to 300 since runs are held to a footballer's
