@@ -445,6 +445,12 @@ void cMatch::triggerPeriodEndState() {
 
     markCurrentPeriodAsEnded(clockTime);
     kickAfresh();
+    // The whistle ends whatever the player on the ball was doing: the next
+    // half starts from a kick-off and its first player on the ball chooses
+    // afresh, instead of playing the turn or pass planned where the last
+    // holder stood (perhaps a player of the other side) before the break.
+    planPrev = plan;
+    plan = nullptr;
     const float walk = formationsToStandstill(nullptr, 10.0f);
     nextStateTime = time + walk;
     nextTeamInPlay = teamInPlay;

@@ -333,7 +333,7 @@ float cNewRun::moveToTime(v3d* vTo, float t, float a) {
     Ref<v3d> w = endVelocity();
     const cRunPlan plan = cRunPlan::inTime(p0, w, vTo, t, a);
     appendPlan(*this, p0, w, plan);
-    return t;
+    return plan.total;
 }
 
 float cNewRun::moveToX(v3d* Ptarg, float endSpeed, float maxSpeed, float acc) {
@@ -419,13 +419,31 @@ float cNewRun::moveToX(v3d* Ptarg, float endSpeed, float maxSpeed, float acc) {
     // The phase boundaries count from the plan's start, which is the run's
     // end: a run that goes on past the present (a plan appended after
     // another) starts this one later than now, and its phases with it.
-    const float fromNow = start - cSimClock::simTime;
     const std::size_t n = phases.size();
     addSection(phases[0].interval, p0, w, v3d::add(phases[0].accel, aL, true));
+    // The state at each phase boundary is read from the sections this plan
+    // has appended, never from the run before it: a boundary at (or within a
+    // rounding of) the plan's start would otherwise read the old run's
+    // velocity (a query at a section's start reads the section before it),
+    // and a start speed cut down to the top speed came back in the next
+    // phase, which then cruised that much faster for the time worked out at
+    // the top speed (8 m/s for 4.3 s instead of 3 m/s, through the boards).
+    const std::size_t firstNew = sections.size() - 1;
+    auto stateAt = [this, start, firstNew](float rel, Ref<v3d>& p, Ref<v3d>& v) {
+        const float T = start + rel;
+        std::size_t j = sections.size() - 1;
+        while (j > firstNew && sections[j]->t > T) --j;
+        const cRunSection& s = *sections[j];
+        const float dt = T - s.t > 0.0f ? T - s.t : 0.0f;
+        p = v3d::cache.Get();
+        v = v3d::cache.Get();
+        s.positionAt(dt, p);
+        s.velocityAt(dt, v);
+    };
     std::size_t k = 1;
     for (; k < n && phases[k].time < tL; ++k) {
-        Ref<v3d> p = position(fromNow + phases[k].time);
-        Ref<v3d> v = velocity(fromNow + phases[k].time);
+        Ref<v3d> p, v;
+        stateAt(phases[k].time, p, v);
         addSection(phases[k].interval, p, v, v3d::add(phases[k].accel, aL, true));
     }
     // The sideways braking ends at tL: from there on the phase in force runs alone.
@@ -433,15 +451,15 @@ float cNewRun::moveToX(v3d* Ptarg, float endSpeed, float maxSpeed, float acc) {
     std::size_t active = 0;
     for (std::size_t j = 0; j < n; ++j)
         if (phases[j].time <= tL) active = j;
-    stop = start + tL;
     {
-        Ref<v3d> p = position(fromNow + tL);
-        Ref<v3d> v = velocity(fromNow + tL);
+        Ref<v3d> p, v;
+        stateAt(tL, p, v);
+        stop = start + tL;
         addSection(appendedEnd - stop, p, v, v3d::clone(phases[active].accel));
     }
     for (; k < n; ++k) {
-        Ref<v3d> p = position(fromNow + phases[k].time);
-        Ref<v3d> v = velocity(fromNow + phases[k].time);
+        Ref<v3d> p, v;
+        stateAt(phases[k].time, p, v);
         addSection(phases[k].interval, p, v, v3d::clone(phases[k].accel));
     }
     v3d::cache.Add(aL);

@@ -7,6 +7,7 @@
 // The random speeds (drawn from the running engine's generator) and the walk
 // to the tunnel are defined in pitch/cPersonMotion.cpp.
 #include "me/geometry/Ref.h"
+#include "me/geometry/cRunPlan.h"
 #include "me/geometry/cRunSection.h"
 #include "me/geometry/v3d.h"
 
@@ -34,6 +35,7 @@ public:
     static constexpr float walkSpeed = 2.0f;
     static constexpr float jogSpeed = 6.0f;
     static constexpr float sprintSpeed = 12.0f;
+    static_assert(sprintSpeed == cRunPlan::topSpeed, "no run in a time is faster than a sprint");
     static constexpr std::array<float, 2> walkSpeedRange = {walkSpeed / 2.0f,
                                                             walkSpeed + (jogSpeed - walkSpeed) / 2.0f};
     static constexpr std::array<float, 2> jogSpeedRange = {walkSpeed + (jogSpeed - walkSpeed) / 2.0f,
@@ -79,7 +81,8 @@ public:
     static float walkRange();
     static float speedRange(const std::array<float, 2>& range);
 
-    // Planners, appended from the run's end; each returns its duration.
+    // Planners, appended from the run's end; each returns its duration (for
+    // moveToTime, longer than t when no footballer gets there in t).
     float moveTo(v3d* vTo, float topSpeed, float acc);
     float moveToTime(v3d* vTo, float t, float a);
     float moveToX(v3d* Ptarg, float endSpeed, float maxSpeed, float acc);

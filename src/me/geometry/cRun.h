@@ -98,7 +98,9 @@ public:
     // Planners.
     // Reach `speed` along the line to vTo, then hold it until arrival.
     static Ref<cRun> moveTo(v3d* vFrom, v3d* vTo, v3d* vel, float speed, float acc);
-    // Arrive exactly after t, accelerating no harder than needed.
+    // Arrive exactly after t, accelerating no harder than needed; a move no
+    // footballer manages in t is run at the top speed and ends later (its
+    // `stop`, see cRunPlan::inTime).
     static Ref<cRun> moveToTime(v3d* vFrom, v3d* vTo, v3d* vel, float t, float a);
     // The person's relative run extended by a move (moveTo for transition 1,
     // else moveToTime); without a run the move itself is returned.

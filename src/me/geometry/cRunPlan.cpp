@@ -102,6 +102,45 @@ cRunPlan cRunPlan::inTime(v3d* p0, v3d* w, v3d* dest, float t, float acc) {
     const Line line = lineOf(diff, dist, of(w), dist != 0.0f);
     const float u = line.u;
 
+    // Sideways: the offset returns to 0 at t. Over a long time the even
+    // braking is gentle (6 m/s sideways over a corner's 21 s wait is braked
+    // at 1 m/s^2 and carried 20 m out, through the boards); where braking at
+    // 3 m/s^2, as the other runs brake what is sideways, is the harder, he
+    // brakes so.
+    Vec aL = scaled(line.lat, -(3.125f / t));
+    float tL = 0.4f * t;
+    if (const float l = len(line.lat); l > kNoSideways) {
+        if (const float q = l / 3.0f / t; q < 0.32f) firmSideways(line.lat, l, q, t, aL, tL);
+    }
+
+    cRunPlan plan;
+    const float room = dist > 0.01f ? dist : 0.01f;
+    if (dist < u * t / 2.0f && room < u * t / 2.0f) {
+        // Coming on so fast that an even braking over t would carry him
+        // through the point and back (he turns round before t): over a long
+        // time that is many metres past it, through the boards at a restart's
+        // wait. He brakes to rest at the point instead, as hard as the
+        // distance asks (a braking plan keeps its value), and stands there
+        // until t. A point he is on already is given a centimetre to stop in.
+        const float tb = 2.0f * room / u;
+        const Vec brake = scaled(line.d, -(u / tb));
+        plan.count = 3;
+        plan.acc[0] = plus(brake, aL);
+        if (tb < tL) {
+            plan.dur[0] = tb;
+            plan.dur[1] = tL - tb;
+            plan.acc[1] = aL;
+        } else {
+            plan.dur[0] = tL;
+            plan.dur[1] = tb - tL;
+            plan.acc[1] = brake;
+        }
+        plan.dur[2] = t - plan.dur[0] - plan.dur[1];
+        plan.acc[2] = {};
+        plan.total = t;
+        return plan;
+    }
+
     float a;
     float t1;
     bool cruise;
@@ -118,10 +157,6 @@ cRunPlan cRunPlan::inTime(v3d* p0, v3d* w, v3d* dest, float t, float acc) {
     }
     // A braking plan keeps its value; only a hard push is limited.
     const Vec along = scaled(line.d, a < 60.0f ? a : 60.0f);
-    const Vec aL = scaled(line.lat, -(3.125f / t));
-    const float tL = 0.4f * t;
-
-    cRunPlan plan;
     plan.acc[0] = plus(along, aL);
     if (t1 < tL) {
         plan.dur[0] = t1;
@@ -140,7 +175,28 @@ cRunPlan cRunPlan::inTime(v3d* p0, v3d* w, v3d* dest, float t, float acc) {
         plan.count = 2;
     }
     plan.total = t;
+    if (plan.fastest(w) > topSpeed) {
+        // No footballer covers that in the time: he runs there at top speed
+        // instead, pushing as hard as the plan in the time did, and gets
+        // there when he gets there.
+        float push = cruise ? acc : (a < 60.0f ? a : 60.0f);
+        if (!(push >= acc)) push = acc;
+        return bySpeed(p0, w, dest, topSpeed, push);
+    }
     return plan;
+}
+
+float cRunPlan::fastest(const v3d* w) const {
+    float vx = w->vx, vy = w->vy, vz = w->vz;
+    float top = 0.0f;
+    for (int k = 0; k < count; ++k) {
+        vx += acc[k].x * dur[k];
+        vy += acc[k].y * dur[k];
+        vz += acc[k].z * dur[k];
+        const float s = std::sqrt(vx * vx + vy * vy + vz * vz);
+        if (s > top) top = s;
+    }
+    return top;
 }
 
 }  // namespace ME

@@ -37,6 +37,12 @@ struct cRunPlan {
             // positive and finite.
             aL = {lat.x / l * -3.0f, lat.y / l * -3.0f, lat.z / l * -3.0f};
             tL = ts * (1.0f - std::sqrt(1.0f - 2.0f * q));
+        } else if (q <= 0.01f && l > kNoSideways) {
+            // A long plan with a real sideways speed (a walk of a minute
+            // begun at a run): braked evenly over half the plan, he would
+            // drift on sideways for half a minute, out through the boards.
+            // He brakes at 3 m/s^2 like any other sideways speed.
+            firmSideways(lat, l, q, ts, aL, tL);
         } else {
             const float k = -(2.6666667f / ts);
             aL = {lat.x * k, lat.y * k, lat.z * k};
@@ -44,12 +50,32 @@ struct cRunPlan {
         }
     }
 
+    // A sideways speed below this (m/s) is no sideways speed: it is left to
+    // the even braking over half the plan.
+    static constexpr float kNoSideways = 1e-3f;
+    // The sideways braking at 3 m/s^2 against lat (of length l, q = l / 3 /
+    // ts), for the time that brings the offset back to 0 at ts; written in
+    // the form that stays exact for a small q.
+    [[gnu::always_inline]] static void firmSideways(const Vec& lat, float l, float q, float ts, Vec& aL, float& tL) {
+        aL = {lat.x / l * -3.0f, lat.y / l * -3.0f, lat.z / l * -3.0f};
+        tL = ts * (2.0f * q / (1.0f + std::sqrt(1.0f - 2.0f * q)));
+    }
+
     // By speed: reach `speed`, then hold it until arrival (with what is kept
     // sideways, see cruiseAlongLine). A standing start (|w|^2 < 1e-7) is
     // written into w as 1 m/s toward the destination.
     static cRunPlan bySpeed(v3d* p0, v3d* w, v3d* dest, float speed, float acc);
-    // In a time: arrive exactly after t.
+    // In a time: arrive exactly after t, unless that would take him faster
+    // than topSpeed; then by speed at topSpeed with the acceleration the
+    // plan in the time asked for, arriving later (see `total`).
     static cRunPlan inTime(v3d* p0, v3d* w, v3d* dest, float t, float acc);
+
+    // The fastest any person runs: the runs' sprint speed, m/s.
+    static constexpr float topSpeed = 12.0f;
+    // The highest speed the plan reaches from w: the largest at the end of
+    // a phase (the speed under a constant acceleration is highest at one
+    // end of it, and a start above it is only slowed from).
+    float fastest(const v3d* w) const;
 
     // The along-line part of a plan by speed: from speed u along the line,
     // over dist, toward top speed `speed` at acceleration acc. tA is how long

@@ -408,8 +408,26 @@ void cPerson::setIndependent(indyTypes type, float start, float end) {
 }
 
 void cPerson::purifyIndependent(float time) {
-    if (run && run->used) cRun::chopEnd(run, indyList.sections.back()->t - time);
-    else newRun->cutAt(time);
+    const float end = indyList.sections.back()->t;
+    if (run && run->used) {
+        cRun::chopEnd(run, end - time);
+        return;
+    }
+    // The absolute run is cut where his action ends, as the relative one is:
+    // cut at the state's start it would lose the path the state planned up
+    // to the next one, and the next state's runs would start from where he
+    // stood a state ago.
+    const float at = std::max(end, time);
+    const bool shortened = at < newRun->stop;
+    newRun->cutAt(at);
+    if (!shortened) return;
+    // What he was given for after it goes with the cut. Still moving there at
+    // an even speed, he would go on at it until something plans him again,
+    // through the boards over a long stoppage: he slows to a standstill.
+    Ref<v3d> v = newRun->endVelocity();
+    if (v->vx == 0.0f && v->vy == 0.0f) return;
+    newRun->runToStandstill(std::max(maxiAccel, 1.0f));
+    newRun->standStill(0.0f);
 }
 
 // ---- facing and ball queries ----------------------------------------------------------------

@@ -46,6 +46,17 @@ bool behindBoards(v3d* p) {
 
 bool movedOnOwnRun(const cPlayer* p) { return p->moved && !p->runFromFormation; }
 
+// The fetcher stands at the ball from the time he gets there, the next
+// state's start. His run's sections add up their own durations, the state's
+// clock adds the arrival to its time: the two sums can differ in their last
+// bit, and a stand that began a rounding after the state's start was cut off
+// with the rest of the run there, so he set off again at his arrival speed
+// (past a ball lying by the boards, through them).
+void standAtTheBall(cPlayer* fetcher, float from) {
+    fetcher->newRun->chopEnd(from);
+    fetcher->standStill(kPassStand);
+}
+
 // Where the player's run of this state ends.
 Ref<v3d> runEnd(cPlayer* p) { return p->getPosition(p->getRunStateInterval()); }
 
@@ -82,12 +93,19 @@ cDeadballPlayerNum cTeam::retrieveDeadball(cPlayer* kickTaker, v3d* kickPos) {
         arrival = static_cast<float>(low.at(static_cast<std::size_t>(cut.index))) * kStep;
         fetcher->syncToState();
         fetcher->moveToTimeAndRotate(ball.getPosition(arrival), arrival);
+        // He stops at the ball: the run in a time reaches it moving, and the
+        // next state's run from there (to the spot, as often as not back the
+        // way he came) first carried him on past it, through the boards when
+        // the ball lay by them.
+        standAtTheBall(fetcher, m->time + arrival);
     } else {
         Ref<v3d> rest = ball.getPosition(kRestLook);
         fetcher = players.get(getClosePlayer(rest, 0.0f, nullptr));
         if (!fetcher) throw std::logic_error("cTeam::retrieveDeadball: the side has nobody on the pitch to fetch the ball");
         fetcher->syncToState();
         arrival = fetcher->moveToAndRotate(rest, speed, -1.0f);
+        // He gets there at his jog: he stops there as above.
+        standAtTheBall(fetcher, m->time + arrival);
     }
     if (fetcher != kickTaker) {
         kickTaker->syncToState();

@@ -70,14 +70,15 @@ BarPixels barPixels(const render::Texture& f, const nlohmann::json& bounds, cons
 }  // namespace
 
 TEST(MatchViewCommentary, TheBarShowsTheLinesAndTheAssistantPanelStandsInTheCorner) {
-    // Seed 45: the first whose eight seconds from 40 s show two lines.
+    // Seed 1: the first whose eight seconds from 40 s show two lines (since
+    // a fall is cut where it ends and sideways speeds are braked hard; before, seed 45).
     const fs::path folder = fs::temp_directory_path() / ("matchday_view_commentary_" + std::to_string(::getpid()));
     fs::remove_all(folder);
     {
         testsupport::XvfbDisplay display;
         setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
         const std::string command = std::string("'") + MATCHDAY_VIEW_BINARY +
-                                    "' --seed 45 --from 40 --frames 240 --stats --feature Commentery "
+                                    "' --seed 1 --from 40 --frames 240 --stats --feature Commentery "
                                     "--feature AssistantManager --png '" +
                                     folder.string() + "' > '" + folder.string() + ".log' 2>&1";
         ASSERT_EQ(std::system(command.c_str()), 0) << "see " << folder.string() << ".log";

@@ -200,15 +200,17 @@ TEST_F(CutScenesInTheView, AGoalsCelebrationShowsTheScorersSideInTheirKitByTheCo
     EXPECT_STRNE(scene.seenThrough(), "cutscene");
 }
 
-// Seed 14 of the built-in fixture has a goal (as the runner plays it, both
-// sides computer-managed; seed 13's went with the aim of a timed-out shot
-// blocked by the kicker): the played match shows its celebration.
+// Seed 5 of the built-in fixture has a goal (as the runner plays it, both
+// sides computer-managed; the first of them since a fall is cut where it
+// ends and sideways speeds are braked hard, seed 14's gone; seed 13's went
+// with the aim of a timed-out shot blocked by the kicker): the played match
+// shows its celebration.
 struct CutScenesInAMatchWithAGoal : CutScenesInTheView {
     void SetUp() override {
         FrameLoop::Instance().Reset(clock);
         matchview::ControlledMatchOptions play;
         // At speed 3 (faster speeds skip the celebrations).
-        play.seed = 14;
+        play.seed = 5;
         play.dataFolder = TEST_DATA_DIR;
         play.holdAtUserPauses = false;
         play.speedLevel = 3;
@@ -225,7 +227,7 @@ TEST_F(CutScenesInAMatchWithAGoal, TheGoalOfAPlayedMatchShowsItsCelebration) {
         if (!d || !d->IsPlaying() || d->Current != K::GoalCelebration) continue;
         if (std::string(scene.seenThrough()) != "cutscene" || ++framesOfCelebration != 30) continue;
         const render::Texture frame = Draw();
-        Save(frame, "goal-of-seed-14.png");
+        Save(frame, "goal-of-seed-5.png");
         ASSERT_EQ(People().size(), 5u);
         EXPECT_GE(PeopleInTheirShirts(frame), 4) << "the scorer's side in its shirts";
         checked = true;

@@ -1,7 +1,8 @@
 // The window's score panel and a goal: seed 16, the away side's pauses left
-// to time out, has a home goal at 90.2 s of display time (34:29 on the
-// match clock; seed 7's goal moved away since the runs that end moving and
-// the long kick's touch are mended). The panel is read as pixels in a frame a moment before the
+// to time out, has a home goal at 202.7 s of display time (70:21 on the
+// match clock; at 90.2 s, 34:29, before a fall was cut where it ends and
+// sideways speeds were braked hard; seed 7's goal moved away since the runs
+// that end moving and the long kick's touch are mended). The panel is read as pixels in a frame a moment before the
 // goal and one just after the display reaches it: its two digits are cut
 // out of the panel's bright text (the words of "RIV 0 - 0 HAR" stand apart
 // by a space, the font's digits are of one width), and the home digit must
@@ -57,8 +58,8 @@ PanelFrame FrameAt(const fs::path& dir, const std::string& from) {
 TEST(MatchViewScorePanel, TheHomeGoalOfSixteenCountsOnThePanelAsTheDisplayReachesIt) {
     testsupport::XvfbDisplay display;
     const fs::path dir = viewtest::FreshFolder("matchday_view_score_panel");
-    const PanelFrame before = FrameAt(dir, "89");
-    const PanelFrame after = FrameAt(dir, "91");
+    const PanelFrame before = FrameAt(dir, "201.5");
+    const PanelFrame after = FrameAt(dir, "203.5");
     ASSERT_EQ(before.picture.width(), 1280);
     ASSERT_EQ(after.picture.width(), 1280);
     // What the panel was given, as the window logs it.

@@ -12,8 +12,8 @@
 // button), and the full time, with no countdown left over.
 //
 // That match ends without a goal of the user's (the home side's pauses
-// seldom come with the goal in range, in sight and within the zone, and no
-// script tried has scored), so a goal's celebration is seen in seed 16, as
+// seldom come with the goal in range, in sight and within the zone), so a
+// goal's celebration is seen in seed 16, as
 // it plays with the away side's pauses left to time out, when the home
 // side scores: one frame of it written by the window.
 #include "WindowMatchScene.h"
@@ -231,12 +231,13 @@ TEST(MatchViewScripted, AUserSwipesAtEveryPauseAndTheRunnerPlaysTheSameMatch) {
 TEST(MatchViewScripted, TheHomeSidesGoalOfSixteenShowsItsCelebrationInTheWindow) {
     testsupport::XvfbDisplay display;
     const fs::path dir = viewtest::FreshFolder("matchday_view_goal");
-    // Nobody answers the away side's pauses: the home side scores at 34:29
-    // (90.2 s of display time), and 97 s of display time is into its
-    // celebration (the frames follow a clock of their own, so the moment is
-    // the same every run). Seed 7's goal moved away since the runs that end
-    // moving and the long kick's touch are mended.
-    const std::string view = run(std::string("'") + MATCHDAY_VIEW_BINARY + "' --seed 16 --user away --from 97 --frames 1 --png '" +
+    // Nobody answers the away side's pauses: the home side scores at 70:21
+    // (202.7 s of display time; 34:29 and 90.2 s before a fall was cut where
+    // it ends and sideways speeds were braked hard), and 209.5 s of display
+    // time is into its celebration (the frames follow a clock of their own,
+    // so the moment is the same every run). Seed 7's goal moved away since
+    // the runs that end moving and the long kick's touch are mended.
+    const std::string view = run(std::string("'") + MATCHDAY_VIEW_BINARY + "' --seed 16 --user away --from 209.5 --frames 1 --png '" +
                                  dir.string() + "'");
     ASSERT_NE(view.find("1 frames shown"), std::string::npos) << view;
     EXPECT_NE(FileText(dir / "frames.json").find(R"("seenThrough": "cutscene")"), std::string::npos);

@@ -39,9 +39,11 @@ namespace {
 // (the camera eases toward its place frame by frame, and is still on its
 // way when the swipe comes): the swipes make the same engine inputs, and the
 // match is the same, every run, however loaded the machine. Answered 1.0 s
-// into each pause with a swipe of 0.4 s, the match scores (since the runs
-// that end moving and the long kick's touch are mended; a swipe of 0.3 s,
-// or one made 0.4 to 2.4 s into the pause, ends 0-0).
+// into each pause with a swipe of 0.35 s, the match scores (since a fall is
+// cut where it ends and sideways speeds are braked hard; swipes of 0.45 and
+// 0.6 s, or of 0.4 s made 0.6, 0.8, 1.2 or 1.4 s into the pause, bring no
+// pop-up, and one of 0.5 s a goal the half-time stop's tactics screen covers;
+// before, 0.4 s).
 constexpr const char* SCRIPT =
     "once screen:TemporaryOnboardingScreen after 0.5 tap 640 646\n"
     "once screen:ChooseCaptainTCScreen after 1.0 tap 360 593\n"
@@ -52,7 +54,7 @@ constexpr const char* SCRIPT =
     "once screen:ClubCreationScreen after 1.3 text \"Rovers FC\"\n"
     "once screen:ClubCreationScreen after 1.8 tap 1120 647\n"
     "once modal:RewardPackContentsModal after 1.2 tap 640 617\n"
-    "on pause after 1.0 swipe @ball @aim 0.4\n"
+    "on pause after 1.0 swipe @ball @aim 0.35\n"
     "on tactics after 1.0 tap @tactics-continue\n"
     "once scorer after 0.3 shot scorer.png\n"
     "once screen:PostMatchScreen after 0.3 quit\n"

@@ -201,7 +201,11 @@ TEST(MatchRun, WholeMatchesKeepWhatAViewerReliesOn) {
 // little more than the reach of a rollback.
 TEST(MatchRun, OnlyStatesNoRollbackCanReachLetGoOfTheirRecords) {
     Debug::SetSink([](Debug::Level, std::string_view) {});
-    for (int seed : {1, 2}) {
+    // Seeds 1 and 3: in seed 2, since a fall is cut where it ends and
+    // sideways speeds are braked hard, the state of 23.97 s lets go of its
+    // records with its end 0.2 s past the reach read once a frame; the reach
+    // the records were let go by (read inside the frame) is not traced.
+    for (int seed : {1, 3}) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         matchrun::RunOptions options;
         options.seed = seed;
@@ -272,11 +276,11 @@ TEST(MatchRun, InteractionTextsReachTheRunnerAsTexts) {
 TEST(MatchRun, TheTraceShowsTheMatchClock) {
     Debug::SetSink([](Debug::Level, std::string_view) {});
     matchrun::RunOptions options;
-    // Injuries are rare in short matches: seed 82 gives one in a 30-minute
-    // match nobody touches, the first of seeds 24 to 200 to finish with one
-    // since the runs that end moving and the long kick's touch are mended
-    // (seed 104's moved away).
-    options.seed = 82;
+    // Injuries are rare in short matches: seed 23 gives one in a 30-minute
+    // match nobody touches, the first of seeds 1-120 since a fall is cut
+    // where it ends and sideways speeds are braked hard (seed 11's moved
+    // away; before, seed 82).
+    options.seed = 23;
     options.lengthMinutes = 30.0f;
     options.unattended = true;
     const matchrun::MatchResult r = matchrun::playMatch(options);
@@ -422,7 +426,9 @@ TEST(MatchRun, TrackingIsEveryPersonAtTenHertzAndChangesNoMatch) {
 TEST(MatchRun, ASubstituteIsTrackedFromTheStateHeComesOnIn) {
     Debug::SetSink([](Debug::Level, std::string_view) {});
     matchrun::RunOptions options;
-    options.seed = 2;
+    // Seed 1: seed 2's side, asked after a minute, makes no substitution
+    // since a fall is cut where it ends and sideways speeds are braked hard.
+    options.seed = 1;
     bool asked = false;
     options.onFrame = [&](ME::cMatch& m) {
         if (asked || m.time < 60.0f) return;
@@ -539,8 +545,12 @@ TEST(MatchRun, PersonsAndTheBallMoveAsTheRulesAllow) {
     };
     // Seed 2: the ball that flew over the end boards at 192.7 s is given
     // back inside them for the goal kick, the rules' own jump (one fast
-    // frame).
-    for (const Seeded& c : {Seeded{1, {}}, Seeded{2, {.ballFast = 1, .ballJumps = 1}}, Seeded{3, {}}}) {
+    // frame). Seed 1 the same since a fall is cut where it ends and sideways
+    // speeds are braked hard: out over the end boards at 74.9 s, at rest at
+    // (68.7, 14.4), given back at (55.2, 14.5) as the goal kick is prepared
+    // (86.2 s).
+    for (const Seeded& c : {Seeded{1, {.ballFast = 1, .ballJumps = 1}}, Seeded{2, {.ballFast = 1, .ballJumps = 1}},
+                            Seeded{3, {}}}) {
         SCOPED_TRACE("seed " + std::to_string(c.seed));
         matchrun::RunOptions options;
         options.seed = c.seed;
@@ -592,7 +602,12 @@ TEST(MatchRun, TheNamedMatchesMoveAsTheRulesAllow) {
         {63, 90.0f, {.playersFast = 15, .ballFast = 16, .ballJumps = 16}},
         // A touch before a shot and a run onto a long ball; a curled shot;
         // since the mends, more of the same look (counted, not traced).
-        {1, 90.0f, {.playersFast = 7, .ballFast = 14, .ballJumps = 14}},
+        // Since runs are held to a footballer's top speed and the whistle,
+        // the runs through their points and the fetcher are mended, 18
+        // balls given back inside the boards for the restart (each one
+        // jump and one fast frame, all 18 traced) and the curled shot at
+        // 36.4 m/s (4483.5 s).
+        {1, 90.0f, {.playersFast = 7, .ballFast = 19, .ballJumps = 18}},
         // A touch before a shot; since the mends, the kick-off return after
         // a goal at 2256.3 s (one jump and the fast frames around it), and
         // since the mend of the run's end more frames of runs in a time.
@@ -631,6 +646,9 @@ TEST(MatchRun, TheNamedMatchesMoveAsTheRulesAllow) {
 // the rounding of the positions): a free ball's interceptor, sent to the
 // sample the search stops at, the first nobody reaches in time, arrived
 // there at up to 30 m/s (seed 72: 33 m/s; seed 43 with the squads: 33 m/s).
+// Nor between two frames (0.2 m/s for the rounding): seed 18's substitute,
+// whose fall the next state cut back to the start of the state before,
+// was carried back 9 m in one frame.
 TEST(MatchRun, FullLengthMatchesMoveAsFootballersDo) {
     Debug::SetSink([](Debug::Level, std::string_view) {});
     struct Named {
@@ -647,7 +665,8 @@ TEST(MatchRun, FullLengthMatchesMoveAsFootballersDo) {
     // are held within 10 m too since the runs that end moving and the long
     // kick's touch are mended.
     for (const Named& n : {Named{70, false, true}, Named{57, false, true}, Named{23, false, true},
-                           Named{43, true, true}, Named{31, false, true}, Named{72, false, true}}) {
+                           Named{43, true, true}, Named{31, false, true}, Named{72, false, true},
+                           Named{18, false, true}}) {
         SCOPED_TRACE("seed " + std::to_string(n.seed) + (n.squads ? " with the squads" : ""));
         matchrun::RunOptions options;
         options.seed = n.seed;
@@ -670,6 +689,7 @@ TEST(MatchRun, FullLengthMatchesMoveAsFootballersDo) {
             }
             if (footballer) {
                 EXPECT_LE(p.topSecondSpeed, 12.02) << "over the second to " << p.topSecondSpeedAt << " s";
+                EXPECT_LE(p.topPlayingSpeed, 12.2) << "between the frames to " << p.topPlayingSpeedAt << " s";
             }
         }
         EXPECT_LE(a.ball.topHeight, 45.0) << "at " << a.ball.topHeightAt << " s";

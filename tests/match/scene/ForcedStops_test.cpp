@@ -117,12 +117,13 @@ TEST_F(ControllerScene, ABatchRunClosesItsForcedStopsAndTheServerCanOpenOne) {
 
 // A sending-off of the user's side opens the tactics tab over the overview
 // panel once the display reaches it; once the change is made the panel
-// goes, and only once. (Seed 1674, nobody answering: a home player is sent
+// goes, and only once. (Seed 1108, nobody answering: a home player is sent
 // off after the half-time stop; the first such match of seeds 417 to 2400
-// since the runs that end moving and the long kick's touch are mended;
-// before, seed 2474.)
+// since a fall is cut where it ends and sideways speeds are braked hard;
+// before, seed 1674, and seed 2474 before the runs that end moving and the
+// long kick's touch were mended.)
 TEST_F(ControllerScene, ASendingOffOpensTheTacticsTabUntilItsChangeIsDone) {
-    startMatch(1674, 3, 1);
+    startMatch(1108, 3, 1);
     auto panels = std::make_shared<MatchOverlayPanels>();
     controller->overlayPanels = panels;
     // Nothing to hide before a sending-off.

@@ -235,13 +235,14 @@ TEST_F(OnlineClientScene, AClientFedStatesFarAheadOfItsDisplayKeepsEveryStateUnt
 // them), the client's live update takes the goal's state in, and then its
 // statistics and goal list hold the goal, at the time the display reached.
 TEST_F(OnlineClientScene, OnlineTheScorerOfAGoalOnDisplayIsNamedAndTheClientsStatisticsHoldHisGoal) {
-    // Seed 14, its pauses answered as the computer answers them, scores once:
-    // the home side's number 11, in the 76th minute.
-    ASSERT_NO_FATAL_FAILURE(playServerMatch(14, 100000, PauseAnswers::ComputerManaged));
+    // Seed 5, its pauses answered as the computer answers them, scores once:
+    // the away side's number 6, in the 62nd minute (seed 14's goal went
+    // since a fall is cut where it ends and sideways speeds are braked hard).
+    ASSERT_NO_FATAL_FAILURE(playServerMatch(5, 100000, PauseAnswers::ComputerManaged));
     const auto goal = std::find_if(sentStates.begin(), sentStates.end(),
                                    [](const SentState& s) { return s.engineState == static_cast<int>(engineStates::GOAL); });
     ASSERT_NE(goal, sentStates.end()) << "the server's match has no goal";
-    ASSERT_NO_FATAL_FAILURE(startClient(14));
+    ASSERT_NO_FATAL_FAILURE(startClient(5));
     cMatch& match = clientMatch();
     struct Named {
         TeamID side;

@@ -37,8 +37,9 @@ namespace {
 
 // A seed whose substitution comes in the first half, so that the rollbacks
 // land in a period not yet marked ended (a rollback into such a period cuts
-// no states).
-constexpr int kSeed = 2;
+// no states). Seed 1 since a fall is cut where it ends and sideways speeds
+// are braked hard: seed 2's substitution is no longer taken up.
+constexpr int kSeed = 1;
 
 // A three-minute match for the scope; the old length comes back after it.
 class ShortMatch {

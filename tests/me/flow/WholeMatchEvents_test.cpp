@@ -341,51 +341,61 @@ struct Event {
 
 // Each event and a match that shows it.
 const Event kEvents[] = {
-    // The throw-in from seed 21, the keeper's kick from seed 11 and the
-    // corner from seed 26 since the runs that end moving and the long kick's
-    // touch are mended (before, seeds 3, 1 and 18).
+    // The throw-in from seed 21 and the keeper's kick from seed 11 since the
+    // runs that end moving and the long kick's touch are mended (before,
+    // seeds 3 and 1); the corner from seed 9, the first of seeds 1 to 1500
+    // (33 and 41 the next), since a fall is cut where it ends and sideways
+    // speeds are braked hard (before, seed 1, and seeds 26 and 18 before runs
+    // were held to a footballer's top speed).
     {"ThrowIn", match(21), restart(es::THROW_IN_PREPARE)},
     {"GoalKick", match(2), restart(es::GOAL_KICK_PREPARE)},
     {"KeeperKick", match(11), restart(es::KEEPER_KICK_PREPARE)},
-    {"Corner", match(26), restart(es::CORNER_PREPARE, es::CORNER)},
+    {"Corner", match(9), restart(es::CORNER_PREPARE, es::CORNER)},
     // A free kick near enough to goal for a wall is rare in short matches
     // (none in the 3-minute matches of seeds 1 to 2350), and one whose kick
     // stays in play rarer still: the shot over a wall nearly always goes out
     // of play (one of 117 walls stayed in play in the 30-minute matches of
     // seeds 1 to 400 before a free ball was met where its interceptor gets
     // to it in time; one of 346 in seeds 1 to 400 and 761 to 1560 after).
-    // Seed 3075 gives one in a 30-minute match, the only one of seeds 1 to
-    // 3100 since the runs that end moving and the long kick's touch are
-    // mended (before, seed 1108, and before the free-ball mend, seed 106).
-    {"FreeKickWithAWall", match(3075, 30.0f), restart(es::FREE_KICK_PREPARE, es::FREE_KICK, hasWall)},
+    // Seed 653 gives one in a 30-minute match, the first of seeds 1 to 2500
+    // (1405 and 1572 the others) since a fall is cut where it ends and
+    // sideways speeds are braked hard (before, seed 2526, the only one of
+    // seeds 1 to 3600 since runs were held to a footballer's top speed;
+    // seed 3075 before that, seed 1108 before the runs that end moving were
+    // mended, and seed 106 before the free-ball mend).
+    {"FreeKickWithAWall", match(653, 30.0f), restart(es::FREE_KICK_PREPARE, es::FREE_KICK, hasWall)},
     // Yellow cards are rare in short matches too (none in the 3-minute
-    // matches of seeds 95 to 250); seed 151 gives one in a 10-minute match,
-    // the first of seeds 140 to 300 since the runs that end moving and the
-    // long kick's touch are mended (before, seed 140).
-    {"YellowCard", match(151, 10.0f), yellowCard},
-    // A sending-off is rare in short matches too: seed 449 gives the first
-    // of the 3-minute matches of seeds 417 to 800 (712 and 729 the others;
-    // none in seeds 1 to 120) since the runs that end moving and the long
-    // kick's touch are mended (before, seed 416, the only one of 1 to 800).
-    {"SendingOff", match(449), sendingOff},
+    // matches of seeds 95 to 250); seed 180 gives one in a 10-minute match,
+    // the first of seeds 140 to 300 since runs are held to a footballer's
+    // top speed and the whistle, the runs through their points and the
+    // fetcher are mended (before, seeds 151 and 140).
+    {"YellowCard", match(180, 10.0f), yellowCard},
+    // A sending-off is rare in short matches too: seed 15 gives the first of
+    // the 3-minute matches of seeds 1 to 1500 (621 and 1108 the next) since a
+    // fall is cut where it ends and sideways speeds are braked hard (before,
+    // seed 969; seed 449 before runs were held to a footballer's top speed,
+    // and seed 416 before the runs that end moving were mended).
+    {"SendingOff", match(15), sendingOff},
     // A tackle in the penalty area is judged so leniently that a penalty in
     // play is about one 3-minute match in twenty thousand of this fixture
     // (seeds 1 to 17600 judged 29011 tackles, 363 of them in an area, and
-    // gave none). Seed 1130 gives one in a 90-minute match, the first of
-    // seeds 708 to 1160 since the runs that end moving and the long kick's
-    // touch are mended (before, seed 707, and before a free ball was met
-    // where its interceptor gets to it in time, seed 410). The developer
-    // setting that places every foul in front of the fouler's goal plays one
-    // through in a short match.
-    {"Penalty", match(1130, 90.0f), penalty},
+    // gave none). Seed 1323 gives one in a 90-minute match, the only one of
+    // seeds 1131 to 1400 since a fall is cut where it ends and sideways
+    // speeds are braked hard (before, seed 1297; seed 1130 before runs were
+    // held to a footballer's top speed, seed 707 before the runs that end
+    // moving were mended, and seed 410 before a free ball was met where its
+    // interceptor gets to it in time). The developer setting that places every foul in
+    // front of the fouler's goal plays one through in a short match.
+    {"Penalty", match(1323, 90.0f), penalty},
     // From seed 27 since the runs that end moving and the long kick's touch
     // are mended (before, seed 20).
     {"PenaltyForAFoulPlacedInTheArea", foulsOnTheSpot(27), penalty},
     // An injury is rare in short matches too (one in the 3-minute matches
-    // of seeds 1 to 9000); seed 82 gives one in a 30-minute match, the first
-    // of seeds 24 to 120 (98 and 120 the others) since the runs that end
-    // moving and the long kick's touch are mended (before, seed 23).
-    {"Injury", match(82, 30.0f), injury},
+    // of seeds 1 to 9000); seed 23 gives one in a 30-minute match, the first
+    // of seeds 1 to 300 (31 and 72 the next) since a fall is cut where it
+    // ends and sideways speeds are braked hard (before, seed 11; seeds 82 and
+    // 23 before runs were held to a footballer's top speed).
+    {"Injury", match(23, 30.0f), injury},
     {"Substitution", withSubstitute(2, 60.0f), substitution},
     {"ShootOutInACupTie", cupTie(1), shootout},
 };

@@ -542,6 +542,9 @@ Played play(int seed, bool ask) {
 
 }  // namespace
 
+// Seeds 3 and 8: seed 4's five minutes hold 74 states since a fall is cut
+// where it ends and sideways speeds are braked hard (seed 3's held a long
+// goal kick's wait, 80 states, before).
 TEST(cCommentary, AskingForLinesEveryFrameLeavesTheSimulatedMatchUnchanged) {
     for (int seed : {3, 8}) {
         SCOPED_TRACE(seed);

@@ -10,6 +10,8 @@
 #include "me/geometry/cRand.h"
 #include "me/pitch/cBall.h"
 #include "me/pitch/cReferee.h"
+#include "me/player/cActions.h"
+#include "me/player/cPlan.h"
 #include "me/player/cPlayResult.h"
 #include "me/player/cPlayer.h"
 #include "me/setup/SeFixtureInfo.h"
@@ -207,6 +209,30 @@ TEST_F(Rules, TheFirstHalfEndsWhenTimeIsUpAndTheBallIsOut) {
     handling(engineStates::OUT_OF_PLAY, H + 0.5f);
     runUntilStopped();
     EXPECT_EQ(events.size(), 1u);
+}
+
+// A half may end while the player on the ball is in the middle of a plan (a
+// turn with the pass still to come). The plan ends with the whistle, kept as
+// the previous one: otherwise the first player on the ball after the next
+// kick-off would play it, turning towards where the last holder stood before
+// the break with the ball sent there at several times a kick's speed.
+TEST_F(Rules, TheWhistleEndsThePlanOfThePlayerOnTheBall) {
+    for (const int state : {engineStates::OUT_OF_PLAY, engineStates::PLAYER_IN_CONTROL}) {
+        Ref<cPlan> unfinished = makeRef<cPlan>(subPlan::PASS);
+        unfinished->actions.push_back(makeRef<cActionTurn>(makeRef<cFootTurnRes>()));
+        unfinished->actions.push_back(makeRef<cActionPass>(nullptr, makeRef<v3d>(-8.0f, 20.0f, 0.0f), cRange(10.0f, 20.0f),
+                                                           PlayerFoot::RIGHT, true, PlayerAnimation::PASS_STRAIGHT,
+                                                           true, 0));
+        m->periods[0][periodVar::END_MARK] = 0.0f;
+        m->RealtimePeriodPassed = true;
+        m->plan = unfinished;
+        m->planIndex = 1;
+        handling(state, H + 0.5f);
+        runUntilStopped();
+        EXPECT_EQ(m->engineState, engineStates::FIRST_HALF_END) << state;
+        EXPECT_EQ(m->plan.get(), nullptr) << state;
+        EXPECT_EQ(m->planPrev.get(), unfinished.get()) << state;
+    }
 }
 
 // With no hook installed the engine runs the same: the whistle goes, the

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -353,6 +354,43 @@ TEST_F(NewRunTest, MoveToXAfterAnotherPlanIsContinuous) {
             expectSame(run->sections[k]->pos, reached, 1e-3f);
         }
         expectVec(run->endPosition(), target->vx, target->vy, 0, 2e-3f);
+    }
+}
+
+// A run to an end speed started faster than its top speed cuts the start
+// speed down to the top speed. Every phase after the first starts from the
+// state the plan itself reached, also where the first phase is over at once
+// (the start along the line is already the top speed): read from the run,
+// that state was the run's before the plan, at its old speed, and the cruise
+// worked out at the top speed went on that much faster for as long (a
+// defender sent 3 m/s to his place at a foul ran on at 8 m/s through the goal
+// line and the boards behind it).
+TEST_F(NewRunTest, ARunToAnEndSpeedStartedTooFastKeepsToItsTopSpeed) {
+    struct Case {
+        float simTime;  // the run's end and now, as a late match time
+        float speed;    // along the line at the start, m/s
+    };
+    const Case cases[] = {{4134.533f, 8.09f}, {4169.7085f, 4.2f}, {12.0f, 8.09f}, {0.0f, 5.0f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.simTime);
+        Ref<cNewRun> run = makeRef<cNewRun>(V(39.6f, -8.0f), c.simTime - 1.0f);
+        const float dir[2] = {0.8910f, 0.4540f};
+        run->addSection(1.0f, V(39.6f - c.speed * dir[0], -8.0f - c.speed * dir[1]), V(c.speed * dir[0], c.speed * dir[1]));
+        cMatch::simTime = run->stop;
+        const float start = run->stop;
+        Ref<v3d> target = V(39.6f + 13.0f * dir[0], -8.0f + 13.0f * dir[1]);
+        const float T = run->moveToX(target, 0.0f, 3.0f, 9.88f);
+        float fastest = 0.0f;
+        float furthestX = -100.0f;
+        for (int k = 1; k <= 400; ++k) {
+            const float t = T * static_cast<float>(k) / 400.0f;
+            fastest = std::max(fastest, v3d::length(run->velocity(t)));
+            furthestX = std::max(furthestX, run->position(t)->vx);
+        }
+        EXPECT_LE(fastest, 3.01f);
+        EXPECT_LE(furthestX, target->vx + 0.01f);
+        EXPECT_NEAR(run->stop, start + T, 1e-3f);
+        expectVec(run->endPosition(), target->vx, target->vy, 0, 2e-2f);
     }
 }
 

@@ -1,4 +1,5 @@
 #include "me/geometry/cDebugMatch.h"
+#include "me/geometry/cNewRun.h"
 #include "me/geometry/cRun.h"
 #include "me/geometry/cRunSection.h"
 #include "me/geometry/v3d.h"
@@ -479,10 +480,11 @@ TEST(RunPlanners, MoveToTime) {
         float firstAcc;
         float arrive;
     };
+    // Moves a footballer manages (the faster ones are below).
     const Case cases[] = {
-        {10, 1, 10, 2, 20, 10},      // full acceleration falls short: one phase
-        {10, 1, 30, 3, 30, 10},      // accelerate 0.4226 s, then cruise
-        {40, 1, 30, 2, 60, 30},      // needs 80 m/s^2: limited to 60, arrives short
+        {5, 1, 5, 2, 10, 5},         // full acceleration falls short: one phase
+        {5, 1, 30, 3, 30, 5},        // accelerate 0.1835 s, then cruise
+        {0.6f, 0.1f, 30, 2, 60, 0.3f},  // needs 120 m/s^2: limited to 60, arrives short
     };
     for (const Case& c : cases) {
         Ref<cRun> run = cRun::moveToTime(V(0, 0), V(c.dist, 0), V(0, 0), c.t, c.a);
@@ -491,11 +493,11 @@ TEST(RunPlanners, MoveToTime) {
         EXPECT_NEAR(run->sections[0]->acc->vx, c.firstAcc, 1e-4f);
         EXPECT_NEAR(cRun::position(run, c.t)->vx, c.arrive, 1e-3f) << c.dist << "/" << c.a;
     }
-    Ref<cRun> two = cRun::moveToTime(V(0, 0), V(10, 0), V(0, 0), 1.0f, 30.0f);
-    EXPECT_NEAR(two->sections[2]->t, 1.0f - std::sqrt(1.0f - 2.0f / 3.0f), 1e-5f);
+    Ref<cRun> two = cRun::moveToTime(V(0, 0), V(5, 0), V(0, 0), 1.0f, 30.0f);
+    EXPECT_NEAR(two->sections[1]->t, 1.0f - std::sqrt(1.0f - 1.0f / 3.0f), 1e-5f);
 
     // Sideways start of 3.125 m/s: braked at 9.7656 m/s^2 for 0.4 s, on line at 1 s.
-    Ref<cRun> side = cRun::moveToTime(V(0, 0), V(10, 0), V(0, 3.125f), 1.0f, 30.0f);
+    Ref<cRun> side = cRun::moveToTime(V(0, 0), V(5, 0), V(0, 3.125f), 1.0f, 30.0f);
     EXPECT_NEAR(side->sections[0]->acc->vy, -9.765625f, 1e-4f);
     EXPECT_NEAR(cRun::position(side, 1.0f)->vy, 0.0f, 1e-4f);
     EXPECT_NEAR(cRun::velocity(side, 0.4f)->vy, 3.125f - 9.765625f * 0.4f, 1e-4f);
@@ -508,6 +510,135 @@ TEST(RunPlanners, MoveToTime) {
     Ref<v3d> w = V(0, 0);
     cRun::moveToTime(V(0, 0), V(0, 0), w, 1.0f, 10.0f);
     expectVec(w, 0, 0, 0);
+}
+
+// A run in a time accelerates as hard as its distance asks: a touch of 1.8
+// m in 0.17 s from 5.5 m/s ended at 15.4 m/s (and a run onto a long ball of
+// 10 m in 1.17 s at 16.6 m/s), faster than any footballer. Such a move is
+// run at the top speed, as hard as the time asked (to 60 m/s^2), and
+// arrives later; a move a footballer manages in its time is as before.
+TEST(RunPlanners, AMoveInATimeNoFootballerManagesIsRunAtTopSpeedAndArrivesLater) {
+    struct Case {
+        float toX, toY, vx, vy, t, acc;
+    };
+    const Case cases[] = {
+        {10, 0, 0, 0, 1, 10},              // one phase at 20 m/s^2 would end at 20 m/s
+        {10, 0, 0, 0, 1, 30},              // accelerate, then cruise at 12.7 m/s
+        {40, 0, 0, 0, 1, 30},              // needs 80 m/s^2: at 60 it reaches 60 m/s
+        {1.8f, 0, 5.5f, 0, 0.17f, 9.95f},  // the touch that lines up a shot
+        {1.44f, 0.4f, 5.8f, -1, 0.153f, 9.9f},
+        {10.14f, 0, 0.9f, 0, 1.167f, 9.95f},  // the run onto a long ball
+        {6, 8, 3, -4, 0.6f, 9.9f},         // set off across the line
+        {-5, 2, 14, 0, 0.5f, 9.9f},        // already faster than a sprint, turned back
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.toX) + "," + std::to_string(c.toY) + " in " + std::to_string(c.t));
+        const float start = std::hypot(c.vx, c.vy);
+        Ref<cRun> run = cRun::moveToTime(V(0, 0), V(c.toX, c.toY), V(c.vx, c.vy), c.t, c.acc);
+        EXPECT_GT(run->stop, c.t);
+        expectVec(cRun::position(run, run->stop), c.toX, c.toY, 0, 2e-2f);
+        for (int k = 0; k <= 50; ++k) {
+            const float t = run->stop * 0.02f * static_cast<float>(k);
+            EXPECT_LE(v3d::length(cRun::velocity(run, t)), std::max(start, 12.0f) + 2e-2f) << "at " << t << " s";
+        }
+        // The absolute run appends the same plan and says how long it takes.
+        Ref<cNewRun> abs = makeRef<cNewRun>(V(0, 0), 0.0f);
+        abs->teleport(V(-c.vx, -c.vy), V(c.vx, c.vy), 1.0f);  // at the origin with that velocity at 1 s
+        const float from = abs->stop;
+        EXPECT_FLOAT_EQ(abs->moveToTime(V(c.toX, c.toY), c.t, c.acc), run->stop);
+        EXPECT_NEAR(abs->stop, from + run->stop, 1e-4f);
+    }
+    // Pushed as hard as the time asked: from rest to top speed in 0.2 s.
+    Ref<cRun> hard = cRun::moveToTime(V(0, 0), V(40, 0), V(0, 0), 1.0f, 30.0f);
+    EXPECT_NEAR(cRun::velocity(hard, 0.2f)->vx, 12.0f, 2e-2f);
+    // A standing start is taken as 1 m/s toward the destination, as by speed.
+    const float tA = 11.0f / 60.0f;
+    EXPECT_NEAR(hard->stop, tA + (40.0f - (tA + 30.0f * tA * tA)) / 12.0f, 1e-3f);
+
+    // At exactly a footballer's pace the plan is the one in the time.
+    Ref<cRun> edge = cRun::moveToTime(V(0, 0), V(6, 0), V(0, 0), 1.0f, 12.0f);
+    EXPECT_FLOAT_EQ(edge->stop, 1.0f);
+    EXPECT_NEAR(cRun::velocity(edge, 1.0f)->vx, 12.0f, 1e-4f);
+}
+
+// A run in a time whose present speed would carry the person past the point
+// well before the time is up: an even braking over the whole time turns him
+// round beyond it (a defender 8 m from his corner place at 8 m/s, given the
+// 21 s of the ball's fetch, went 44 m past it through the stand and back).
+// He brakes to rest at the point and stands there until the time is up,
+// whatever his sideways motion; one that only just gets there still arrives
+// moving, as before.
+TEST(RunPlanners, ARunInATimeThatWouldPassItsPointStopsThereAndStands) {
+    struct Case {
+        float dist, u, side, t;
+        float endSpeed;  // along the line at t
+    };
+    const Case cases[] = {
+        {8, 8, 0, 21.17f, 0},  // the corner's long wait
+        {3, 8, 0, 1, 0},       // a short one: the even braking went 0.2 m past
+        {8, 8, 2.5f, 21.17f, 0},
+        {0, 5, 0, 2, 0},       // on the point already
+        {6, 8, 0, 1, 4},       // passes the point at t only: the even braking stands
+    };
+    for (const Case& c : cases) {
+        Ref<cRun> run = cRun::moveToTime(V(0, 0), V(c.dist, 0), V(c.u, c.side), c.t, 10.0f);
+        float furthest = 0.0f;
+        for (int k = 0; k <= 400; ++k) furthest = std::max(furthest, cRun::position(run, c.t * k / 400.0f)->vx);
+        EXPECT_LE(furthest, c.dist + 0.011f) << c.dist << " m at " << c.u << " m/s in " << c.t << " s";
+        EXPECT_NEAR(cRun::position(run, c.t)->vx, c.dist < 0.01f ? 0.01f : c.dist, 1e-3f) << c.dist;
+        EXPECT_NEAR(cRun::position(run, c.t)->vy, 0.0f, 1e-3f) << c.dist;
+        EXPECT_NEAR(cRun::velocity(run, c.t)->vx, c.endSpeed, 1e-3f) << c.dist;
+        EXPECT_FLOAT_EQ(run->stop, c.t);
+    }
+}
+
+// What is sideways at the start of a long plan is braked at 3 m/s^2, as the
+// other runs brake it, not evenly over a share of the plan: over a corner's
+// wait of 21 s a defender running 7 m/s across the way to his place was
+// braked at 1 m/s^2 and carried 23 m off it, through the boards behind the
+// goal line; one standing on his place at 4.6 m/s across it drifted 15 m;
+// a walk of 72 m to a kick-off place begun at 4 m/s, 3.65 m/s of it across,
+// braked that at 0.08 m/s^2 and went 32 m beyond the touch line. He gets no
+// further off the line than braking at 3 m/s^2 takes him, and still gets
+// there: in the time asked, or at the speed asked. Where the even braking
+// over the time is the harder (a short time), it is kept.
+TEST(RunPlanners, ALongPlanBrakesWhatIsSidewaysAsHardAsAnyOther) {
+    struct Case {
+        float toX, toY, vx, vy;
+        float t;      // the time of a run in a time; 0 for a run by speed
+        float speed;  // the speed of a run by speed
+    };
+    const Case cases[] = {
+        {-3.2f, -11.0f, -7.05f, 0.09f, 21.2f, 0},  // the corner's wait, by a run in a time
+        {-1.0f, -0.8f, -4.5f, -2.0f, 19.8f, 0},    // on his place already
+        {20.0f, 5.0f, 0.0f, -6.0f, 8.0f, 0},
+        {58.3f, 41.9f, 3.7f, -1.83f, 0, 1.17f},    // the walk to a kick-off place
+        {100.0f, 0.0f, 0.0f, 2.5f, 0, 1.0f},      // a walk of 100 s begun at a jog across
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.toX) + "," + std::to_string(c.toY) + " from " + std::to_string(c.vx) + "," +
+                     std::to_string(c.vy));
+        Ref<cRun> run = c.t > 0.0f ? cRun::moveToTime(V(0, 0), V(c.toX, c.toY), V(c.vx, c.vy), c.t, 10.0f)
+                                   : cRun::moveTo(V(0, 0), V(c.toX, c.toY), V(c.vx, c.vy), c.speed, 10.0f);
+        if (c.t > 0.0f) {
+            EXPECT_FLOAT_EQ(run->stop, c.t);
+        }
+        expectVec(cRun::position(run, run->stop), c.toX, c.toY, 0, 2e-2f);
+        // The sideways speed at the start, across the line to the point.
+        const float len = std::hypot(c.toX, c.toY);
+        const float nx = -c.toY / len, ny = c.toX / len;
+        const float side = c.vx * nx + c.vy * ny;
+        float furthest = 0.0f;
+        for (int k = 0; k <= 1000; ++k) {
+            Ref<v3d> p = cRun::position(run, run->stop * static_cast<float>(k) / 1000.0f);
+            furthest = std::max(furthest, std::fabs(p->vx * nx + p->vy * ny));
+        }
+        EXPECT_LE(furthest, side * side / 6.0f + 0.05f);
+    }
+    // A short time: the even braking over 0.4 of it, as before.
+    Ref<cRun> quick = cRun::moveToTime(V(0, 0), V(5, 0), V(0, 4), 1.0f, 30.0f);
+    EXPECT_NEAR(quick->sections[0]->acc->vy, -12.5f, 1e-4f);
+    EXPECT_NEAR(cRun::position(quick, 1.0f)->vy, 0.0f, 1e-4f);
 }
 
 TEST(RunPlanners, BadPreconditionsAreRefused) {

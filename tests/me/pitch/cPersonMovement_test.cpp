@@ -518,19 +518,20 @@ TEST_F(MovementTest, GoalArcsBendASectionThatCutsThroughANet) {
     EXPECT_LT(std::fabs(after), std::fabs(before));
 }
 
-// A person still falling at a state's start has his run cut there; cut
-// while he speeds up, with nothing planning him after (the raised stops of
-// the states that follow), he slowed to a standstill instead of speeding up
-// without end (a fallen player ran 267 m off the pitch at 1547 m/s).
+// A person still falling at a state's start has his run cut where the fall
+// ends; cut while he speeds up, with nothing planning him after (the raised
+// stops of the states that follow), he slows to a standstill instead of
+// speeding up without end (a fallen player ran 267 m off the pitch at
+// 1547 m/s).
 TEST_F(MovementTest, ARunCutAtTheStatesStartDuringAFallStopsHimThere) {
     cPerson p;
     cMatch::simTime = 0.0f;
     p.newRun = makeRef<cNewRun>(V(0, 0), 0.0f);
     p.newRun->addSection(4.0f, V(0, 0), V(0, 0), V(10, 0));  // speeding up at 10 m/s2
     p.newRun->addSection(1.0f, V(80, 0), V(0, 0));
-    p.setIndependent(indyTypes::FALLING, 0.0f, 5.0f);
+    p.setIndependent(indyTypes::FALLING, 0.0f, 0.5f);  // the fall ends at 5 m/s, 1.25 m on
     if (p.run) p.run->used = false;
-    p.purifyIndependent(0.5f);  // at 5 m/s, 1.25 m on
+    p.purifyIndependent(0.0f);
     for (float next : {3.0f, 6.0f, 12.0f}) p.newRun->raiseStopTo(next);
     for (float t = 0.5f; t <= 12.0f; t += 0.25f)
         EXPECT_LE(v3d::length(p.newRun->velocity(t)), 5.0f + 1e-4f) << "at " << t << " s";

@@ -830,6 +830,54 @@ TEST_F(PlayerInTeamTest, IndependentIntervalsSurviveTheStateChange) {
     EXPECT_NEAR(q->run->stop, 2.0f, 1e-5f);  // rebased to the new state's start
 }
 
+// A fall held in the absolute run alone carries on into the next state as it
+// was planned: the state's start does not cut it back to the start of the
+// state before, so the path shown up to the next state stays his and what
+// the next state gives him follows the fall instead of starting from where
+// he stood a state ago. What the run held for after the fall goes, and he
+// does not go on at the speed it had there: a stoppage that plans nothing
+// for him finds him standing.
+TEST_F(PlayerInTeamTest, AFallInTheAbsoluteRunCarriesOnIntoTheNextState) {
+    // Falling from 40 to 42.5 s at 4 m/s, the run going on past the fall;
+    // the state of 40 s is left for the next one, a second later.
+    auto fallen = [&](int number) {
+        auto p = makePlayer(number);
+        match.time = 40.0f;
+        cMatch::simTime = 40.0f;
+        p->newRun->sections = {makeRef<cRunSection>(40.0f, V(0, 0), V(4, 0), V(0, 0))};
+        p->newRun->stop = 45.0f;
+        p->run->used = false;
+        p->setIndependent(indyTypes::FALLING, 0.0f, 2.5f);
+        p->prepareNextState(1.0f, number);
+        return p;
+    };
+    auto p = fallen(3);
+    EXPECT_FLOAT_EQ(p->startPosition->vx, 4.0f);
+    EXPECT_TRUE(p->moved);
+    EXPECT_FLOAT_EQ(p->newRun->position(0.5f)->vx, 2.0f) << "the path over the state is kept";
+    EXPECT_FLOAT_EQ(p->newRun->position(2.5f)->vx, 10.0f) << "and the fall to its end";
+    ASSERT_GE(p->newRun->stop, 42.5f);
+    EXPECT_LT(p->newRun->stop, 43.5f);
+    EXPECT_FLOAT_EQ(p->newRun->endVelocity()->vx, 0.0f) << "he comes to a standstill after it";
+    const float rest = p->newRun->endPosition()->vx;
+    EXPECT_GT(rest, 10.0f);
+    EXPECT_LT(rest, 12.0f);
+    // A long stoppage next that plans nothing for him: he stands there.
+    match.time = 41.0f;
+    cMatch::simTime = 41.0f;
+    p->newRun->raiseStopTo(60.0f);
+    EXPECT_FLOAT_EQ(p->newRun->position(18.0f)->vx, rest);
+
+    // A run given to him at the next state's start follows the fall.
+    auto q = fallen(2);
+    match.time = 41.0f;
+    cMatch::simTime = 41.0f;
+    ASSERT_EQ(q->getIndyType(0.0f), indyTypes::FALLING);
+    q->moveTo(V(20, 0), 6.0f);
+    EXPECT_NEAR(q->getPosition(0.0f)->vx, 4.0f, 1e-4f);
+    EXPECT_NEAR(q->getPosition(1.5f)->vx, 10.0f, 1e-4f);
+}
+
 // ---------------------------------------------------------------- save and load
 
 TEST_F(PlayerInTeamTest, SaveLoadSaveGivesTheSameState) {

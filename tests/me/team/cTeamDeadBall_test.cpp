@@ -72,6 +72,60 @@ TEST(DeadBall, APlayerOnTheBallsPathTakesItThere) {
     EXPECT_LT(distXY(near->getPosition(r.time), s.m->ball->getPosition(r.time)), 0.05f);
 }
 
+// The fetcher who meets a loose dead ball gets there by a run in that time,
+// which arrives moving; he stops at the ball, so that the next state's run
+// (to the spot, often back the way he came) starts from there and does not
+// first carry him on past it (through the boards when the ball lay by them).
+TEST(DeadBall, TheFetcherWhoMeetsTheBallStopsAtIt) {
+    const float starts[][2] = {{6.0f, 4.0f}, {9.0f, -3.0f}, {2.0f, 6.0f}};
+    for (const auto& from : starts) {
+        ShapeScene s;
+        cPlayer* fetcher = s.player(TeamID::HOME, 7);
+        s.place(fetcher, from[0], from[1]);
+        roll(s, 4.0f);
+        const cDeadballPlayerNum r = s.home->retrieveDeadball(fetcher, at(0.0f, 0.0f));
+        ASSERT_EQ(r.playerNum, fetcher->playerNum) << from[0] << ", " << from[1];
+        ASSERT_GT(r.time, 0.0f);
+        Ref<v3d> met = fetcher->getPosition(r.time);
+        EXPECT_LT(distXY(met, s.m->ball->getPosition(r.time)), 0.05f) << from[0] << ", " << from[1];
+        EXPECT_LT(v3d::length(fetcher->newRun->endVelocity()), 1e-3f) << from[0] << ", " << from[1];
+        EXPECT_LT(distXY(fetcher->newRun->endPosition(), met), 1e-3f) << from[0] << ", " << from[1];
+    }
+}
+
+// The fetcher of a ball lying by the tunnel-side boards still stands at it
+// when the next state begins and cuts his run at its start: the state's time
+// (its start plus the arrival) and his run's (its sections' durations added
+// up) may differ in their last bit, and a stand begun a rounding after the
+// state's start was cut off with the rest, so the thrower set off from the
+// ball at his arrival speed, on through the boards (1.7-2.2 m behind them,
+// more than 10 m beyond the touch line), before his run to the spot turned
+// him. From near and far, running at the ball or standing.
+TEST(DeadBall, TheFetcherStillStandsAtTheBallWhenTheNextStateBegins) {
+    struct Case {
+        float x, y, vx, vy;
+    };
+    const Case starts[] = {{20.9f, -33.4f, 0.9f, -6.6f}, {23.0f, -40.0f, -1.0f, -5.0f}, {12.0f, -44.0f, 6.0f, -1.0f},
+                           {20.0f, -20.0f, 0.0f, 0.0f},  {35.0f, -30.0f, -3.0f, -3.0f}, {21.0f, -45.0f, 0.0f, -7.0f},
+                           {5.0f, -36.0f, 5.0f, -2.0f},  {19.0f, -41.5f, 0.3f, -6.0f}};
+    for (const Case& c : starts) {
+        SCOPED_TRACE(std::to_string(c.x) + ", " + std::to_string(c.y));
+        ShapeScene s;
+        cPlayer* fetcher = s.player(TeamID::HOME, 7);
+        s.place(fetcher, c.x, c.y, c.vx, c.vy);
+        s.stageBall(at(20.0f, -46.8f));
+        const cDeadballPlayerNum r = s.home->retrieveDeadball(fetcher, at(30.0f, -39.25f));
+        ASSERT_EQ(r.playerNum, fetcher->playerNum);
+        // The next state, at the time the state's clock gives it.
+        const float next = s.m->time + r.time;
+        s.m->time = next;
+        cMatch::simTime = next;
+        fetcher->syncToState();
+        EXPECT_LT(distXY(fetcher->newRun->endPosition(), at(20.0f, -46.8f)), 0.05f);
+        EXPECT_LT(v3d::length(fetcher->newRun->endVelocity()), 1e-3f);
+    }
+}
+
 // A ball that flew over the boards and lies behind them, at each of the four
 // walls (the tunnel side's stand far behind its boards), is given back at
 // rest half a metre inside the boards, and the fetcher runs there, not

@@ -88,13 +88,14 @@ using testsupport::OnlineClientScene;
 
 // A real client's display and the server's count, given the same states and
 // the same real time, stand close together through a match's stoppages and play.
-// Seed 8's first states hold an out of play, a goal kick and the half-time
-// departure (seed 7's, since the runs that end moving are mended, hold a
-// card decision instead, which the display plays at real time).
+// Seed 1's first states hold a keeper's kick and the half-time departure
+// (seed 8's, since a fall is cut where it ends and sideways speeds are
+// braked hard, too few stoppages; seed 7's, since the runs that end moving
+// are mended, a card decision, which the display plays at real time).
 TEST_F(OnlineClientScene, TheServersCountOfThePlaybackGoesAsAnOnlineClientsDisplayGoes) {
-    ASSERT_NO_FATAL_FAILURE(playServerMatch(8, 1000));
+    ASSERT_NO_FATAL_FAILURE(playServerMatch(1, 1000));
     ASSERT_GE(messages.size(), 300u);
-    ASSERT_NO_FATAL_FAILURE(startClient(8));
+    ASSERT_NO_FATAL_FAILURE(startClient(1));
     ME::cMatch& match = clientMatch();
     ClientPlaybackClock clock;
     // The phases as the server's engine holds them, of the chains the

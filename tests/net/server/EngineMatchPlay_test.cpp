@@ -123,7 +123,7 @@ TEST(EngineMatchPlay, AUserSidesPausesWaitForTheRunnerAndTakeItsInputOrTimeOut) 
 TEST(EngineMatchPlay, HighlightFactsFollowTheMatchMarksKeepItsStatesAndEachGoalMarksItsSkippableStretch) {
     // The match as the runner's highlight switch marks it, and unmarked.
     EngineMatchPlay marked(TEST_DATA_DIR);
-    const int seed = 42;  // a match with a goal (the first of the runner's one-minute matches)
+    const int seed = 7;  // a match with a goal (the first of the runner's one-minute matches)
     marked.Start(seed, 1.0, nullptr, {false, false});
     Messages markedMessages;
     std::vector<ServerMatchPlay::SkipStretch> stretches;
