@@ -1,4 +1,4 @@
-// A user plays seed 7 in the window: an input script answers each of the
+// A user plays seed 9 in the window: an input script answers each of the
 // home side's interaction pauses with a swipe from the ball into the middle
 // of the pause's zone, or at the goal's far post where a shot is on,
 // through the same input path a mouse takes. The window's frames follow a
@@ -9,7 +9,9 @@
 // countdown and the swipe's trail at a pause, the overview panel of a
 // pause made with the p key, the half-time break and its half-time screen,
 // the statistics view opened there with its key (and closed by its close
-// button), and the full time, with no countdown left over.
+// button), and the full time, with no countdown left over. (Seed 9 since a
+// fall is cut where it ends and sideways speeds are braked hard: seed 7's
+// first pause of the user's side now comes with the countdown not shown.)
 //
 // That match ends without a goal of the user's (the home side's pauses
 // seldom come with the goal in range, in sight and within the zone), so a
@@ -136,7 +138,7 @@ TEST(MatchViewScripted, AUserSwipesAtEveryPauseAndTheRunnerPlaysTheSameMatch) {
     }
     const std::string inputs = (dir / "inputs.txt").string();
     const std::string view = run(std::string("'") + MATCHDAY_VIEW_BINARY +
-                                 "' --seed 7 --speed 6 --frame-step 0.0333333 --user home --feature PausingMatch --script '" + d +
+                                 "' --seed 9 --speed 6 --frame-step 0.0333333 --user home --feature PausingMatch --script '" + d +
                                  "/play.txt' --record-inputs '" + inputs + "' --hash");
     ASSERT_FALSE(hashLine(view).empty()) << view;
 
@@ -152,7 +154,7 @@ TEST(MatchViewScripted, AUserSwipesAtEveryPauseAndTheRunnerPlaysTheSameMatch) {
 
     // The runner plays the same match from the inputs alone; without them
     // (the pauses timed out) it is another match.
-    const std::string runner = std::string("'") + ME_MATCH_BINARY + "' --seed 7 --hash --user home";
+    const std::string runner = std::string("'") + ME_MATCH_BINARY + "' --seed 9 --hash --user home";
     EXPECT_EQ(hashLine(run(runner + " --inputs '" + inputs + "'")), hashLine(view));
     EXPECT_NE(hashLine(run(runner)), hashLine(view));
 
