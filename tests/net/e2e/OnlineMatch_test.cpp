@@ -436,13 +436,15 @@ std::size_t occurrences(const std::string& text, const std::string& what) {
 
 TEST(OnlineMatch, TwoHeadlessUsersAnswerTheirOwnPausesAndTheServerSkipsWhatBothVotedFor) {
     // A match with a goal: the same users answering the same way play the same match.
-    // Match seed 19: the first from 9 on with a goal since runs are held to a
-    // footballer's top speed and the whistle, the runs through their points
-    // and the fetcher are mended (before, seed 9; seed 8 before the runs that
-    // end moving and the long kick's touch were mended, the first from 3 on
-    // with a goal since the built-in squads, whose records the server keeps
-    // for players without attributes, play with their skills).
-    OnlineMatchRig rig(nlohmann::json::object(), {{"seed", 3}, {"matchSeed", 19}});
+    // Match seed 49: the first from 19 on with a goal since the fall's cut and
+    // the sideways braking moved the goal (before, seed 19, the first from 9
+    // on with a goal since runs are held to a footballer's top speed and the
+    // whistle, the runs through their points and the fetcher are mended;
+    // seed 9 before that; seed 8 before the runs that end moving and the long
+    // kick's touch were mended, the first from 3 on with a goal since the
+    // built-in squads, whose records the server keeps for players without
+    // attributes, play with their skills).
+    OnlineMatchRig rig(nlohmann::json::object(), {{"seed", 3}, {"matchSeed", 49}});
     auto home = rig.client("a", {"--vote-skips"});
     auto away = rig.client("b", {"--vote-skips", "--answer-after", "0.2"});
     ASSERT_EQ(home->waitForExit(std::chrono::seconds(480)), 0) << home->output();
