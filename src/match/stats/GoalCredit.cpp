@@ -82,8 +82,10 @@ void GoalCredit::RecordGoal(ME::cState& state) {
     // A state's shot is recorded by the state after it, so a goal straight
     // from a shot brings its own shot, whatever was recorded before it (an
     // earlier saved shot, say). A goal after a state that came of a shot (a
-    // save that went in) has had its shot recorded by that state.
-    if (state.prevAction == ME::actions::SHOOT || manager.GetTypeOfLastEvent() != MatchEventType::Shot)
+    // save that went in) has had its shot recorded by that state. A goal of
+    // any other action (a tackle or a cross that went in) is no shot: the
+    // match's own statistics count it as none, and the figures agree.
+    if (state.prevAction == ME::actions::SHOOT)
         manager.AddNewEvent(std::make_shared<ShotEvent>(state, true, false), true);
     manager.AddNewEvent(std::make_shared<ScoreEvent>(state, credit.OwnGoal(), credit.HasAssist(), credit.scorerTeam,
                                                      credit.scorer, credit.assistTeam, credit.assister),

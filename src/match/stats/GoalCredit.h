@@ -35,10 +35,10 @@ struct GoalCredit {
     static GoalCredit OfState(const ME::cState& state, float ballX);
     // Writes the credit back: "players" becomes (scorer, assister), "goalType" is set.
     void WriteBack(ME::cState& state) const;
-    // Records the goal of a goal state with the event manager (and its shot
-    // first: always for a goal straight from a shot, else when the last
-    // recorded event is not a shot), with the running
-    // match's ball at the state's time, and writes the credit back.
+    // Records the goal of a goal state with the event manager (and, for a
+    // goal straight from a shot, its shot on target first, as the match's
+    // own statistics count it), with the running match's ball at the state's
+    // time, and writes the credit back.
     static void RecordGoal(ME::cState& state);
 };
 

@@ -1,5 +1,6 @@
 // The shots that the recorded figures count around a goal: every shot once,
-// the goal's own shot included, whatever shot was recorded before it.
+// the goal's own shot included, whatever shot was recorded before it, and no
+// shot for a goal that no shot put in.
 #include "match/stats/MatchEventManager.h"
 #include "match/stats/MatchEvents.h"
 #include "match/stats/MatchStatisticsStep.h"
@@ -76,6 +77,7 @@ TEST(GoalShots, EachShotIsCountedOnceAroundAGoal) {
     const Step goalFromShot{es::GOAL, actions::SHOOT};
     const Step goalAfterSave{es::GOAL, actions::NONE};
     const Step goalFromCross{es::GOAL, actions::CROSS};
+    const Step goalFromTackle{es::GOAL, actions::TACKLE};
     struct Case {
         const char* kind;
         std::vector<Step> steps;
@@ -89,7 +91,8 @@ TEST(GoalShots, EachShotIsCountedOnceAroundAGoal) {
          2},
         {"a shot wide, then a goal straight from a shot", {shot, wide, play, shot, goalFromShot}, 2, 1},
         {"a save that goes in: one shot", {play, shot, saved, goalAfterSave}, 1, 1},
-        {"a goal with no shot before it (a cross that goes in)", {play, goalFromCross}, 1, 1},
+        {"a goal with no shot before it (a cross that goes in) is no shot", {play, goalFromCross}, 0, 0},
+        {"a goal off a tackle after a shot wide adds no shot", {shot, wide, play, goalFromTackle}, 1, 0},
         {"two goals straight from shots", {shot, goalFromShot, play, shot, goalFromShot}, 2, 2},
     };
     for (const Case& c : cases) {
