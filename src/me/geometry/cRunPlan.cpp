@@ -45,6 +45,22 @@ struct Line {
 [[gnu::always_inline]] inline void sidewaysOf(const Vec& lat, float ts, Vec& aL, float& tL) {
     cRunPlan::sidewaysBraking(lat, ts, aL, tL);
 }
+// The plan's first two sections around tL, where the sideways braking aL
+// ends: a push along the line for t1 with the sideways braking beside it,
+// split at whichever of the two ends first.
+void splitAtSidewaysEnd(cRunPlan& plan, float t1, const Vec& along, float tL, const Vec& aL) {
+    plan.acc[0] = plus(along, aL);
+    if (t1 < tL) {
+        plan.dur[0] = t1;
+        plan.dur[1] = tL - t1;
+        plan.acc[1] = aL;
+    } else {
+        plan.dur[0] = tL;
+        plan.dur[1] = t1 - tL;
+        plan.acc[1] = along;
+    }
+}
+
 }  // namespace
 
 void cRunPlan::notPositive(const char* what) {
@@ -125,16 +141,7 @@ cRunPlan cRunPlan::inTime(v3d* p0, v3d* w, v3d* dest, float t, float acc) {
         const float tb = 2.0f * room / u;
         const Vec brake = scaled(line.d, -(u / tb));
         plan.count = 3;
-        plan.acc[0] = plus(brake, aL);
-        if (tb < tL) {
-            plan.dur[0] = tb;
-            plan.dur[1] = tL - tb;
-            plan.acc[1] = aL;
-        } else {
-            plan.dur[0] = tL;
-            plan.dur[1] = tb - tL;
-            plan.acc[1] = brake;
-        }
+        splitAtSidewaysEnd(plan, tb, brake, tL, aL);
         plan.dur[2] = t - plan.dur[0] - plan.dur[1];
         plan.acc[2] = {};
         plan.total = t;
@@ -157,16 +164,7 @@ cRunPlan cRunPlan::inTime(v3d* p0, v3d* w, v3d* dest, float t, float acc) {
     }
     // A braking plan keeps its value; only a hard push is limited.
     const Vec along = scaled(line.d, a < 60.0f ? a : 60.0f);
-    plan.acc[0] = plus(along, aL);
-    if (t1 < tL) {
-        plan.dur[0] = t1;
-        plan.dur[1] = tL - t1;
-        plan.acc[1] = aL;
-    } else {
-        plan.dur[0] = tL;
-        plan.dur[1] = t1 - tL;
-        plan.acc[1] = along;
-    }
+    splitAtSidewaysEnd(plan, t1, along, tL, aL);
     if (cruise) {
         plan.count = 3;
         plan.dur[2] = t - plan.dur[0] - plan.dur[1];
