@@ -189,13 +189,16 @@ private:
 // The game against the backend in a window on a virtual display of its
 // own, playing the script (written into the folder) with its data and
 // screenshots in the folder; waits for its end, expecting status 0, and
-// gives its output.
+// gives its output. Every frame counts as a thirtieth of a second, so the
+// script's times fall on the same frames on a quick machine and on a
+// loaded one: a tap on a window that opens a frame after the tap before
+// finds it there.
 inline std::string PlayInWindow(const BackendProcess& backend, const fs::path& dir, const std::string& script,
                                 std::chrono::seconds limit = std::chrono::seconds(180)) {
     testsupport::XvfbDisplay display;
     const fs::path file = WriteScript(dir, "script.txt", script);
     GameRun game({"--backend", backend.baseAddress(), "--ca", backend.caFile(), "--app-data", (dir / "app").string(),
-                  "--script", file.string(), "--shots", dir.string()},
+                  "--script", file.string(), "--shots", dir.string(), "--frame-step", "0.0333333"},
                  dir / "out.txt", display.display());
     EXPECT_EQ(game.waitExit(limit), 0) << game.output();
     return game.output();

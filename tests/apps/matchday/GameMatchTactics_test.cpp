@@ -163,7 +163,7 @@ PlayedMatch playTheFirstMatch(const std::string& name, const std::string& tactic
     ProgramProcess game(MATCHDAY_BINARY,
                         {"--backend", backend.baseAddress(), "--ca", backend.caFile(), "--app-data",
                          (played.dir / "app").string(), "--script", script.string(), "--shots", played.dir.string(),
-                         "--match-speed", "6"},
+                         "--match-speed", "6", "--frame-step", "0.0333333"},
                         played.dir / "out.txt");
     // The score line, once written whole.
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(240);
