@@ -6,7 +6,6 @@
 // screen. In an SDL2 window, or with --headless the same program without
 // one. --script drives it with pointer and key events (docs/input-script.md)
 // and writes the screenshots it asks for.
-#include "ClientServer.h"
 #include "GameMatch.h"
 #include "MatchTacticsPanel.h"
 #include "GameScreens.h"
@@ -57,6 +56,7 @@
 #include "economy/shop/ShopInstall.h"
 #include "match/cutscenes/OnboardingModelScene.h"
 #include "match/scene/MatchSceneController.h"
+#include "net/ClientServer.h"
 #include "platform/FrameLoop.h"
 #include "platform/Input.h"
 #include "platform/InputScript.h"
@@ -434,7 +434,7 @@ int run(const Options& options) {
         };
     });
     SceneManager::RegisterScene(GVX::SplashController::NextScene, [](Scene&) {
-        GameObject::Create("ClientServer")->AddComponent<game::ClientServer>();
+        GameObject::Create("ClientServer")->AddComponent<QuillonSpace::ClientServer>();
     });
     // The loading scene the way back from a match to the menus shows.
     game::LoadingSceneView::Register();
