@@ -4,9 +4,11 @@
 // the crowd of a match, the menu music, the interface sounds and the
 // effects, each a WAV file named by its clip's name) of a data folder, by
 // default the project's data/, the image placeholders at its top and the
-// division crests in its asset catalogue folder (addressables/).
+// division crests and the placeholder sprite sheets in its asset catalogue
+// folder (addressables/).
 #include "app/images/DivisionCrests.h"
 #include "app/images/PlaceholderPictures.h"
+#include "app/images/PlaceholderSheets.h"
 #include "app/launch/EffectSounds.h"
 #include "app/launch/InterfaceSounds.h"
 #include "app/launch/MenuMusic.h"
@@ -24,7 +26,7 @@
 #include <vector>
 
 int main(int argc, char** argv) {
-    CLI::App app{"Writes the placeholder art's generated data files (animation clips, cut-scenes, sounds, image placeholders, division crests)."};
+    CLI::App app{"Writes the placeholder art's generated data files (animation clips, cut-scenes, sounds, image placeholders, division crests, sprite sheets)."};
     std::string data = MATCHDAY_DATA_FOLDER;
     app.add_option("--out", data, "the data folder to write into (folders made if missing)");
     CLI11_PARSE(app, argc, argv);
@@ -78,6 +80,14 @@ int main(int argc, char** argv) {
         const std::filesystem::path path = std::filesystem::path(data) / "addressables" / DivisionCrests::File(crest);
         std::filesystem::create_directories(path.parent_path(), ec);
         if (!DivisionCrests::Make(crest)->WritePNG(path.string())) {
+            std::fprintf(stderr, "make-art-data: cannot write %s\n", path.string().c_str());
+            return 1;
+        }
+        std::printf("%s\n", path.string().c_str());
+    }
+    for (const std::string& sheet : PlaceholderSheets::Names()) {
+        const std::filesystem::path path = std::filesystem::path(data) / "addressables" / PlaceholderSheets::File(sheet);
+        if (!PlaceholderSheets::Make(sheet)->WritePNG(path.string())) {
             std::fprintf(stderr, "make-art-data: cannot write %s\n", path.string().c_str());
             return 1;
         }

@@ -6,6 +6,7 @@
 #include "ControlledMatch.h"
 #include "MatchViewer.h"
 
+#include "match/cutscenes/CutScenesController.h"
 #include "match/scene/MatchSceneController.h"
 #include "match/scene3d/MatchTouchScene.h"
 #include "me/flow/cMatch.h"
@@ -30,6 +31,7 @@
 #include <sstream>
 #include <optional>
 #include <span>
+#include <string_view>
 
 namespace {
 
@@ -185,7 +187,7 @@ int main(int argc, char** argv) {
         // The break being held: real seconds since its stop opened and since
         // its half-time screen showed (negative: not yet).
         float stopOpenFor = -1.0f, screenShownFor = -1.0f;
-        bool overviewWasShown = false;
+        bool overviewWasShown = false, celebrationShown = false;
         if (script) {
             script->SetScreenHeight(static_cast<float>(options.height));
             script->onQuit = [&] { quit = true; };
@@ -288,6 +290,15 @@ int main(int argc, char** argv) {
                               controller.heldUserPause() ? match.touch() : nullptr, !match.clockBlank())) {
                 stopped = true;
                 break;
+            }
+            if (script) {
+                // A goal's cut-scene on the screen: signalled once as each starts showing.
+                const CutScenesController* director = CutScenesController::instance();
+                const bool celebration = director && director->IsPlaying() &&
+                                         director->Current == CutScenesController::eCutScene::GoalCelebration &&
+                                         std::string_view(viewer->scene().seenThrough()) == "cutscene";
+                if (celebration && !celebrationShown) script->Signal("goal-cut-scene");
+                celebrationShown = celebration;
             }
         }
         if (!recordFile.empty()) {

@@ -6,7 +6,6 @@
 // screen. In an SDL2 window, or with --headless the same program without
 // one. --script drives it with pointer and key events (docs/input-script.md)
 // and writes the screenshots it asks for.
-#include "ClientServer.h"
 #include "GameMatch.h"
 #include "MatchTacticsPanel.h"
 #include "GameScreens.h"
@@ -20,6 +19,7 @@
 #include "SessionReport.h"
 #if MATCHDAY_DEVELOPER_TOOLS
 #include "GameModeSelect.h"
+#include "ui/widgets/PlayerCardTemplates.h"
 #include "devtools/DevGui.h"
 #include "devtools/DevTools.h"
 #endif
@@ -57,6 +57,7 @@
 #include "economy/shop/ShopInstall.h"
 #include "match/cutscenes/OnboardingModelScene.h"
 #include "match/scene/MatchSceneController.h"
+#include "net/ClientServer.h"
 #include "platform/FrameLoop.h"
 #include "platform/Input.h"
 #include "platform/InputScript.h"
@@ -125,6 +126,7 @@ struct Options {
     bool testAccount = false;
     bool gameModeSelect = false;
     bool online = false;
+    bool touch = false;
     int width = 1280;
     int height = 720;
     int matchSpeed = 4;
@@ -215,6 +217,25 @@ int run(const Options& options) {
         script->SetScreenHeight(static_cast<float>(options.height));
         script->onShot = [&shots](const std::string& path) { shots.push_back(path); };
         script->onQuit = [&quit] { quit = true; };
+        // The script's pointer as a finger: in a window its events go into
+        // the window's queue as a touch screen's would, and come back from
+        // it as every event does.
+        if (options.touch) {
+            script->SetPointer(InputScript::Pointer::Touch);
+            if (window) script->takePointer = [&window](InputScript::PointerPhase phase, float x, float y) {
+                using Phase = InputScript::PointerPhase;
+                SDL_Event e{};
+                e.type = phase == Phase::Down ? SDL_FINGERDOWN : phase == Phase::Up ? SDL_FINGERUP : SDL_FINGERMOTION;
+                e.tfinger.timestamp = SDL_GetTicks();
+                e.tfinger.touchId = 1;
+                e.tfinger.fingerId = 0;
+                e.tfinger.x = x / static_cast<float>(window->width());
+                e.tfinger.y = y / static_cast<float>(window->height());
+                e.tfinger.pressure = 1;
+                SDL_PushEvent(&e);
+                return true;
+            };
+        }
     }
     // The maintenance screen's one button ends the game.
     GVX::MaintenanceModeScreen::QuitApplication = [&quit] { quit = true; };
@@ -291,7 +312,9 @@ int run(const Options& options) {
     if (script) {
         script->onKey = developerKey;
         using Phase = InputScript::PointerPhase;
-        script->takePointer = [&devGui](Phase phase, float x, float y) {
+        // A finger's events reach the layer from the window.
+        script->takePointer = [&devGui, fingers = script->takePointer](Phase phase, float x, float y) {
+            if (fingers) return fingers(phase, x, y);
             using P = game::dev::DevGui::Phase;
             return devGui && devGui->Pointer(phase == Phase::Down ? P::Down : phase == Phase::Up ? P::Up : P::Move, x, y);
         };
@@ -434,7 +457,7 @@ int run(const Options& options) {
         };
     });
     SceneManager::RegisterScene(GVX::SplashController::NextScene, [](Scene&) {
-        GameObject::Create("ClientServer")->AddComponent<game::ClientServer>();
+        GameObject::Create("ClientServer")->AddComponent<QuillonSpace::ClientServer>();
     });
     // The loading scene the way back from a match to the menus shows.
     game::LoadingSceneView::Register();
@@ -515,6 +538,9 @@ int run(const Options& options) {
     });
 #if MATCHDAY_DEVELOPER_TOOLS
     SceneManager::RegisterScene(game::GameModeSelect::SceneName, [&screens](Scene&) {
+        // The card templates it fetches are the interface's, made in code:
+        // their makers are installed as the menus install them.
+        GVX::InstallPlayerCardTemplates();
         game::GameModeSelect::Show([&screens](const std::string& name) { screens.Announce(name); });
     });
     // Its window is the developer tools' layer's: without a window the game starts as usual.
@@ -728,6 +754,8 @@ int main(int argc, char** argv) {
                    "the in-app store stand-in's address (http://127.0.0.1:PORT/), which sells the coin and cash bundles");
     app.add_option("--session-report", options.sessionReport,
                    "write the screens reached, the matches and the account before and after to this JSON file");
+    app.add_flag("--touch", options.touch,
+                 "the script's pointer is a finger (in a window: the window's touch events), not the mouse");
     app.add_flag("--headless", options.headless, "no window: the same program, nothing drawn");
     app.add_option("--width", options.width, "window width in pixels")->check(CLI::Range(320, 8192));
     app.add_option("--height", options.height, "window height in pixels")->check(CLI::Range(240, 8192));

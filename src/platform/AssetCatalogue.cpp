@@ -241,4 +241,6 @@ bool AssetCatalogue::IsLoaded(std::string_view key) {
     return it != catalogue().entries.end() && it->second->loaded;
 }
 
+void AssetCatalogue::ClearDownloadCache() { catalogue().downloaded.clear(); }
+
 void AssetCatalogue::Reset() { catalogue() = Catalogue{}; }

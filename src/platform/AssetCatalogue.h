@@ -31,6 +31,10 @@ public:
     // readable. Fails when the index does not know a label or an asset of
     // the labels is missing; without an index every label succeeds.
     static AsyncOperation DownloadDependenciesAsync(const std::vector<std::string>& labels);
+    // Forgets which assets were downloaded (the downloaded-asset cache): the
+    // next download of their labels checks them again. Loaded assets and
+    // their references stay.
+    static void ClearDownloadCache();
     // Bytes of the labels' assets not yet downloaded.
     static std::int64_t GetDownloadSize(const std::vector<std::string>& labels);
 

@@ -13,6 +13,7 @@
 namespace {
 std::mutex gFolderMutex;
 std::filesystem::path gFolder = "data";
+std::function<void()> gUnloadListener;
 }  // namespace
 
 void Resources::SetDataFolder(std::filesystem::path folder) {
@@ -79,7 +80,10 @@ GameObject* Resources::Load(std::string_view path) {
     return made;
 }
 
+void Resources::SetUnloadListener(std::function<void()> listener) { gUnloadListener = std::move(listener); }
+
 AsyncOperation Resources::UnloadUnusedAssets() {
+    if (gUnloadListener) gUnloadListener();
     AsyncOperation op;
     MainThreadQueue::Instance().Post([op]() mutable { op.Complete(); });
     return op;

@@ -8,6 +8,7 @@
 #include "platform/AsyncOperation.h"
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -42,4 +43,7 @@ public:
     // stay; assets whose count fell to zero were released already, so the
     // operation only marks the point that callers wait for.
     static AsyncOperation UnloadUnusedAssets();
+    // Told at each request above, as it is made (a profiler's or a test's
+    // view of when the app lets go of its assets); none by default.
+    static void SetUnloadListener(std::function<void()> listener);
 };

@@ -80,11 +80,18 @@ TEST_F(ResourcesTest, BadPathsMissingFilesAndBadFormsAreRefusedWithAReason) {
     EXPECT_EQ(Object::FindObjectsOfType<Badge>(true).size(), 0u);
 }
 
-TEST_F(ResourcesTest, UnloadUnusedAssetsCompletesInTheNextFrame) {
+TEST_F(ResourcesTest, UnloadUnusedAssetsIsHeardAtOnceAndCompletesInTheNextFrame) {
+    bool heard = false;
+    Resources::SetUnloadListener([&heard] { heard = true; });
     AsyncOperation op = Resources::UnloadUnusedAssets();
+    EXPECT_TRUE(heard);
     EXPECT_FALSE(op.isDone());
     Frame();
     EXPECT_TRUE(op.succeeded());
+    Resources::SetUnloadListener(nullptr);
+    heard = false;
+    Resources::UnloadUnusedAssets();
+    EXPECT_FALSE(heard);
 }
 
 }  // namespace

@@ -107,8 +107,26 @@ bool DevGui::Text(const std::string& text) {
     return true;
 }
 
+bool DevGui::finger(const SDL_TouchFingerEvent& e, Phase phase) {
+    // One finger at a time is the pointer: the others are the game's.
+    if (phase == Phase::Down) {
+        if (fingerDown_) return false;
+        fingerDown_ = true;
+        finger_ = e.fingerId;
+    } else if (!fingerDown_ || e.fingerId != finger_) {
+        return false;
+    }
+    if (phase == Phase::Up) fingerDown_ = false;
+    // The finger's place is a fraction of the window.
+    const ImVec2 size = ImGui::GetIO().DisplaySize;
+    return Pointer(phase, e.x * size.x, e.y * size.y);
+}
+
 bool DevGui::OnEvent(const SDL_Event& e) {
     switch (e.type) {
+        case SDL_FINGERDOWN: return finger(e.tfinger, Phase::Down);
+        case SDL_FINGERMOTION: return finger(e.tfinger, Phase::Move);
+        case SDL_FINGERUP: return finger(e.tfinger, Phase::Up);
         case SDL_MOUSEMOTION:
             if (e.motion.which == SDL_TOUCH_MOUSEID) return false;
             return Pointer(Phase::Move, static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));

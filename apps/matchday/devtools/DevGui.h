@@ -70,7 +70,12 @@ private:
     bool typing() const;
     void queue(Input input) { inputs_.push_back(std::move(input)); }
 
+    // A finger's event as the pointer's; true when the layer took it.
+    bool finger(const SDL_TouchFingerEvent& e, Phase phase);
+
     float pointerX_ = -1e6f, pointerY_ = -1e6f;  // where the pointer was last
+    bool fingerDown_ = false;                    // a finger is the pointer
+    SDL_FingerID finger_ = 0;                    // which, while it is down
     bool ownsPointer_ = false;                   // the button went down on the layer
     std::array<bool, 512> keysOwned_{};          // keys that went down while the layer typed
     std::deque<Input> inputs_;

@@ -7,6 +7,7 @@
 #include "app/core/GVXController.h"
 #include "app/core/LoadingSceneController.h"
 #include "app/core/SceneController.h"
+#include "app/core/Util.h"
 #include "app/events/AppEvents.h"
 #include "app/events/EventManager.h"
 #include "platform/Debug.h"
@@ -79,6 +80,7 @@ AsyncOperation ResourceController::LoadMainScenePostMatch() {
     op.OnCompleted([](const AsyncOperation& done) {
         if (!done.succeeded()) return;
         MakeActive(MainScene);
+        Util::ForceGarbageCollection();
         Run(hooks.sceneEventsEnabled);
         Run(hooks.cutSceneOver);
         Run(hooks.mainCameraOn);
@@ -93,6 +95,7 @@ AsyncOperation ResourceController::LoadMainScenePostMatchTutorial() {
     op.OnCompleted([](const AsyncOperation& done) {
         if (!done.succeeded()) return;
         MakeActive(MainScene);
+        Util::ForceGarbageCollection();
         Run(hooks.sceneEventsEnabled);
         Run(hooks.cutSceneOver);
         Run(hooks.mainCameraOn);

@@ -64,12 +64,12 @@ public:
     // "GVXMainScene" over the start-up scenes: the callback, the main scene
     // active, the launch loading screen, and the networking root unloaded.
     static AsyncOperation FirstLoadIntoGame(Callback postLoadSuccess);
-    // Back to the main scene after a match: active, the scene controller's
-    // events, the cut-scene flag, the main camera, the main screen, and the
+    // Back to the main scene after a match: active, the memory the match
+    // left let go, the scene controller's events, the cut-scene flag, the main camera, the main screen, and the
     // launch flow told its step is done.
     static AsyncOperation LoadMainScenePostMatch();
-    // Back to the main scene after the tutorial match: active, the scene
-    // controller's events, the cut-scene flag, the main camera, the menu
+    // Back to the main scene after the tutorial match: active, the memory
+    // the match left let go, the scene controller's events, the cut-scene flag, the main camera, the menu
     // music, the tutorial launch flag cleared, and "PlayerModelScene" loaded
     // on top; at the next scene loaded the main screen, the club creation
     // screen and the analytics event "onboardingTutorialEnd", once.

@@ -60,8 +60,9 @@ struct Scene {
     json reactions = json::array({CUT_SCENE_FINISHED});
     json script;
 
+    // A scene without a script of its own is given none (null).
     Scene(std::string n, float l, const char* scriptType) : name(std::move(n)), length(l) {
-        script = {{"type", scriptType}};
+        if (scriptType) script = {{"type", scriptType}};
     }
 
     // A camera track of shots of its own, each cross-fading into the next
@@ -143,9 +144,9 @@ struct Scene {
                          {"tracks", tracks}};
         json children = json::array({{{"name", "Cameras"}, {"children", cameras}}});
         if (!people.empty()) children.push_back({{"name", "People"}, {"children", people}});
-        return {{"name", name},
-                {"components", json::array({director, {{"type", "SignalReceiver"}, {"reactions", reactions}}, script})},
-                {"children", std::move(children)}};
+        json components = json::array({director, {{"type", "SignalReceiver"}, {"reactions", reactions}}});
+        if (!script.is_null()) components.push_back(script);
+        return {{"name", name}, {"components", std::move(components)}, {"children", std::move(children)}};
     }
 };
 
@@ -269,6 +270,35 @@ json postMatch(bool winLose) {
     return s.form();
 }
 
+json behindGoal() {
+    // The game intro's first look: from behind one goal, over its net, up
+    // the empty pitch toward the far goal, then closer in and lower.
+    constexpr float LENGTH = 4.0f;
+    Scene s("BehindGoal", LENGTH, nullptr);
+    s.cameraTrack("Varlo Track 1", {{PitchToScene(63, -4, 3.2f), PitchToScene(20, 0, 0), 45, 0.0f, 2.5f},
+                                    {PitchToScene(58, 3, 2.2f), PitchToScene(20, 0, 0), 45, 1.8f, 2.2f}});
+    s.sound("Audio Track Crowd", "crowd", 0.0f, LENGTH, 0.5f);
+    return s.form();
+}
+
+json teamMatchDetails() {
+    // The two sides' details: the centre circle from high over the main
+    // stand while the overlay plays its club-logo intro (reaction 1, fired
+    // soon after the start).
+    constexpr float LENGTH = 4.0f;
+    Scene s("TeamMatchDetails", LENGTH, nullptr);
+    const Vector3 centre = PitchToScene(0, 0, 0);
+    s.cameraTrack("Varlo Track 1", {{PitchToScene(-12, -38, 16), centre, 45, 0.0f, 2.5f},
+                                    {PitchToScene(12, -38, 16), centre, 45, 1.8f, 2.2f}});
+    s.tracks.push_back({{"name", "Signal Track"},
+                        {"kind", "signal"},
+                        {"binding", ""},
+                        {"markers", json::array({{{"time", 0.3f}, {"signal", "ShowClubLogos"}}})}});
+    s.reactions.push_back("ShowClubLogos");
+    s.sound("Audio Track Crowd", "crowd", 0.0f, LENGTH, 0.5f);
+    return s.form();
+}
+
 json gameEntrance() {
     // The referee leads the teams out from the tunnel under the main stand,
     // picks up the match ball from its plinth and walks on.
@@ -323,6 +353,8 @@ const std::map<std::string, std::function<json()>>& makers() {
         {"Cutscenes/TZLPostMatchDraw", [] { return postMatch(false); }},
         {"Cutscenes/TZLPostMatchWinLose", [] { return postMatch(true); }},
         {"Cutscenes/GameEntrance", gameEntrance},
+        {"Cutscenes/BehindGoal", behindGoal},
+        {"Cutscenes/TeamMatchDetails", teamMatchDetails},
     };
     return m;
 }

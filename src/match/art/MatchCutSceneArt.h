@@ -3,7 +3,9 @@
 // "Cutscenes/<name>.json", which apps/make-art-data writes from here): the
 // intro (empty: it ends at once and leaves the start to the match cameras'
 // own sweep), a goal's celebration, half time, the two post-match scenes and
-// the game entrance. Each holds its script with the people it dresses (the
+// the game intro's look from behind a goal, its match details (firing
+// "ShowClubLogos", reaction 1) and the game entrance. Each but those two
+// first ones of the game intro holds its script with the people it dresses (the
 // project's pitch player model on each person's model root), cameras of its
 // own for the camera tracks ("Varlo Track 1" ...), and a timeline of those
 // tracks with: animation tracks playing the figure clips (data/animation)

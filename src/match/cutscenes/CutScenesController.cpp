@@ -1,5 +1,6 @@
 #include "match/cutscenes/CutScenesController.h"
 
+#include "match/cutscenes/CutSceneUtil.h"
 #include "platform/Debug.h"
 #include "platform/Resources.h"
 #include "platform/anim/CameraBrain.h"
@@ -94,6 +95,15 @@ void CutScenesController::InitScript(eCutScene which, const CutSceneRequest& req
     if (camerasFirst) script->AssignCameras(CameraBrain.get());
     script->Init(request);
     if (!camerasFirst) script->AssignCameras(CameraBrain.get());
+}
+
+void CutScenesController::BindCameraTracks(eCutScene which) {
+    GameObject* obj = GetCutScene(which);
+    PlayableDirector* director = obj ? obj->GetComponentInChildren<PlayableDirector>(true) : nullptr;
+    if (!director || !CameraBrain) return;
+    CutSceneUtil::AssignPlayableDirectorTrack(director, "Varlo Track", CameraBrain.get());
+    for (int i = 1; i <= 6; ++i)
+        CutSceneUtil::AssignPlayableDirectorTrack(director, "Varlo Track " + std::to_string(i), CameraBrain.get());
 }
 
 void CutScenesController::SetCameraActive(bool active) {
@@ -216,6 +226,9 @@ void CutScenesController::StartGameIntro(Done done) {
     links->SkipReasonPrematchLineup();
     SetPlayersVisible(false);
     for (K k : {K::BehindGoal, K::TeamMatchDetails, K::GameEntrance, K::PrematchLineup}) CreateCutsceneObject(k, false);
+    // The first two have no script to bind their shots: the director does.
+    BindCameraTracks(K::BehindGoal);
+    BindCameraTracks(K::TeamMatchDetails);
     SetReaction(K::BehindGoal, 0, cutsceneFinishedEvent);
     SetReaction(K::TeamMatchDetails, 0, cutsceneFinishedEvent);
     SetReaction(K::TeamMatchDetails, 1, play2DElementsEvent);

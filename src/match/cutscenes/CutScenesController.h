@@ -131,6 +131,8 @@ private:
     void InitScript(eCutScene which, const CutSceneRequest& request, bool camerasFirst);
     void EndOfChain(Done done);
     void SetCameraActive(bool active);
+    // Binds a kind's camera tracks ("Varlo Track", "Varlo Track 1" to 6) to the camera brain.
+    void BindCameraTracks(eCutScene which);
     Routine DelayedStart(eCutScene kind, float delay, bool hideBall, bool renablePlayers, CutSceneRequest request,
                          Done done);
     Routine RoofCheck(bool val);

@@ -259,7 +259,12 @@ void cNewRun::cutAt(float time) {
     if (!shortened) return;
     const cRunSection& last = *sections.back();
     if (!(last.t < time) || !changesSpeed(last)) return;
-    slowToRestFromEnd(std::hypot(last.acc->vx, last.acc->vy), std::nullopt);
+    const float rate = std::hypot(last.acc->vx, last.acc->vy);
+    // Gentler than that, the slowing would carry him on for minutes (at a
+    // rounding's remains of a steady phase, for ever): the run ends as at a
+    // steady speed, for the caller to stop him.
+    if (rate < kGentlestSlowing) return;
+    slowToRestFromEnd(rate, std::nullopt);
 }
 
 bool cNewRun::syncToLiveTime(float liveTime) {

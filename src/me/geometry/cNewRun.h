@@ -166,8 +166,12 @@ public:
     // section's rate, and stands: carried on past the cut (a raised stop,
     // nothing planning him again), the acceleration of the dropped plan
     // would speed him up without end, or through a standstill and back.
-    // `stop` is then where he comes to rest.
+    // `stop` is then where he comes to rest. A section slowing or speeding up
+    // more gently than kGentlestSlowing (what is left by rounding of a phase
+    // at a steady speed, or a drift over a long plan) counts as one at a
+    // steady speed: the run ends at the cut, still moving.
     void cutAt(float time);
+    static constexpr float kGentlestSlowing = 1.0f;  // m/s2
 
     // ---- a stop raised past the run's end
     // Raises `stop` to t (nothing when it is not earlier): the person goes on

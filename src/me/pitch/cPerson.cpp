@@ -422,7 +422,8 @@ void cPerson::purifyIndependent(float time) {
     newRun->cutAt(at);
     if (!shortened) return;
     // What he was given for after it goes with the cut. Still moving there at
-    // an even speed, he would go on at it until something plans him again,
+    // an even speed (or one changing too gently to bring him to rest, see
+    // cutAt), he would go on at it until something plans him again,
     // through the boards over a long stoppage: he slows to a standstill.
     Ref<v3d> v = newRun->endVelocity();
     if (v->vx == 0.0f && v->vy == 0.0f) return;

@@ -8,6 +8,7 @@
 #include "app/events/AppEvents.h"
 #include "app/events/EventManager.h"
 #include "platform/DataFolderFixture.h"
+#include "platform/Resources.h"
 #include "platform/scene/Handle.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
@@ -41,8 +42,10 @@ protected:
         ResourceController::hooks = {note("launch loading screen"), note("scene events"), note("cut-scene over"),
                                      note("main camera"), note("main screen"), &bus, {}};
         bus.AddListener(GVX::EventDelegate<GVX::OnCompletedFlowStep>(&HeardFlowStep));
+        Resources::SetUnloadListener([this] { steps.push_back("unused assets"); });
     }
     void TearDown() override {
+        Resources::SetUnloadListener(nullptr);
         ResourceController::hooks = {};
         DataFolderTest::TearDown();
     }
@@ -64,8 +67,8 @@ TEST_F(ResourceControllerTest, FirstLoadRunsTheCallbackBeforeTheMainSceneIsActiv
 TEST_F(ResourceControllerTest, BackFromAMatchInOrderAndTheFlowStepHeard) {
     ResourceController::LoadMainScenePostMatch();
     for (int i = 0; i < 3; ++i) Frame();
-    EXPECT_EQ(steps, (std::vector<std::string>{"scene events", "cut-scene over", "main camera", "main screen",
-                                               "flow step done"}));
+    EXPECT_EQ(steps, (std::vector<std::string>{"unused assets", "scene events", "cut-scene over", "main camera",
+                                               "main screen", "flow step done"}));
     EXPECT_EQ(SceneManager::GetActiveScene()->name(), "GVXMainScene");
 }
 
@@ -81,12 +84,13 @@ TEST_F(ResourceControllerTest, BackFromTheTutorialShowsTheClubCreationOnlyOnceTh
     ResourceController::LoadMainScenePostMatchTutorial();
     Frame();
     // The main scene's steps, the flag cleared, and no flow step told.
-    EXPECT_EQ(steps, (std::vector<std::string>{"scene events", "cut-scene over", "main camera", "menu music"}));
+    EXPECT_EQ(steps,
+              (std::vector<std::string>{"unused assets", "scene events", "cut-scene over", "main camera", "menu music"}));
     EXPECT_FALSE(GVX::GVXController::launchTutorial);
     EXPECT_EQ(tutorialEnds, 0);
     for (int i = 0; i < 3; ++i) Frame();
-    EXPECT_EQ(steps, (std::vector<std::string>{"scene events", "cut-scene over", "main camera", "menu music",
-                                               "main screen", "club creation"}));
+    EXPECT_EQ(steps, (std::vector<std::string>{"unused assets", "scene events", "cut-scene over", "main camera",
+                                               "menu music", "main screen", "club creation"}));
     EXPECT_EQ(tutorialEnds, 1);
     EXPECT_EQ(SceneManager::GetActiveScene()->name(), "GVXMainScene");
     EXPECT_TRUE(SceneManager::GetSceneByName("PlayerModelScene"));

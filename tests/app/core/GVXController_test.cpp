@@ -18,11 +18,16 @@
 #include "platform/scene/SceneManager.h"
 #include "support/RealFrames.h"
 #include "support/FreshStaticData.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
+#include <stdexcept>
+#include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -424,6 +429,47 @@ TEST_F(LoadingSceneTest, AFailedStartUpChainLeavesTheLoadingSceneActive) {
     EXPECT_EQ(active(), "LoadingScene");
     EXPECT_NE(SceneManager::GetSceneByName("LoadingScene"), nullptr);
     EXPECT_THROW(loader->LoadGVXMainScene(nullptr), std::invalid_argument);
+}
+
+// A fault inside a load's completion step ends that step: the loading
+// scene stays loaded and active, the fault goes to the error log, and the
+// caller hears nothing of it.
+TEST_F(LoadingSceneTest, AFaultInACompletionStepLeavesTheLoadingSceneAndIsLogged) {
+    struct Case {
+        const char* name;
+        std::function<void(LoadingSceneController&)> load;
+        const char* logged;
+    };
+    const auto fault = [] { throw std::runtime_error("the follow-up broke"); };
+    const std::vector<Case> cases = {
+        {"a scene's follow-up", [fault](LoadingSceneController& l) { l.LoadScene("GVXMainScene", fault); },
+         "the follow-up broke"},
+        {"a scene that does not load", [](LoadingSceneController& l) { l.LoadScene("NoSuchScene"); }, "NoSuchScene"},
+        {"the main scene's start-up chain", [](LoadingSceneController& l) { l.LoadGVXMainScene([] {}); },
+         "no app controller"},
+        {"the first load's follow-up", [fault](LoadingSceneController& l) { l.FirstLoadIntoGame(fault); },
+         "the follow-up broke"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SceneManager::LoadScene("LoadingScene");
+        loader = GameObject::Find("LoadingController")->GetComponent<LoadingSceneController>();
+        HandOvers handOvers;
+        handOvers.install();
+        LogLines errors(Debug::Level::Error);
+        EXPECT_NO_THROW(c.load(*loader));
+        frames([] { return false; }, 30);
+        EXPECT_EQ(active(), "LoadingScene");
+        EXPECT_NE(SceneManager::GetSceneByName("LoadingScene"), nullptr);
+        EXPECT_TRUE(handOvers.screens.empty());
+        // The step's own fault is the last line (a scene that does not load
+        // has the scene manager's line before it).
+        ASSERT_FALSE(errors.lines.empty());
+        const std::string& last = errors.lines.back();
+        EXPECT_NE(last.find("ended by an exception"), std::string::npos) << last;
+        EXPECT_NE(last.find(c.logged), std::string::npos) << last;
+        HandOvers::uninstall();
+    }
 }
 
 TEST_F(LoadingSceneTest, TheFirstLoadShowsTheLaunchLoadingScreen) {

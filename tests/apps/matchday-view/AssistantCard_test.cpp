@@ -7,6 +7,7 @@
 #include "MatchViewer.h"
 #include "match/assistant/AssistantManagerAction_Warning.h"
 #include "match/assistant/AssistantPanelView.h"
+#include "match/cutscenes/CutScenesController.h"
 #include "match/commentary/CommenteryParent.h"
 #include "platform/scene/Transform.h"
 #include "match/day/MatchdayFeatures.h"
@@ -118,6 +119,12 @@ TEST(MatchViewAssistant, AnAdviceCardIsDrawnInAPlayedMatch) {
         if (state) m.viewer.OnState(m.match.match(), *state);
     };
     for (int n = 0; n < 40; ++n) ASSERT_TRUE(m.frame());
+    // The game intro may still play, the overlay away meanwhile: it is
+    // stopped, as a skip does.
+    if (CutScenesController* intro = CutScenesController::instance(); intro && intro->IsPlaying()) {
+        intro->Stop();
+        ASSERT_TRUE(m.frame());
+    }
     ASSERT_NE(m.viewer.overlay(), nullptr);
     AssistantPanelView* panel = m.viewer.overlay()->assistant();
     ASSERT_NE(panel, nullptr);

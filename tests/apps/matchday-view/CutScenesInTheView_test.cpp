@@ -1,19 +1,24 @@
 // The cut-scenes in the window's match scene, checked as pixels under a
-// virtual X server: a played match opens with the teams' entrance, which
-// the engine's line-up state starts (the crowd clapping as it begins), the
-// two sides in their kits behind the officials, and ends with its
+// virtual X server: a played match opens with the game intro, which the
+// engine's line-up state starts: the look from behind a goal (its frame
+// close, the goal line under it), the match details over the centre circle
+// (the overlay's club logos asked for), then the teams' entrance (the crowd
+// clapping as it begins), the two sides in their kits behind the
+// officials, all without an error on the console; it ends with its
 // post-match line-up, seen through the cut-scene camera with the pitch
 // players hidden; a goal's celebration (started through the scene's seam,
 // and by the goal of a played match) shows the scorer's side dressed in
 // their kit in a huddle by the corner flag, moving as the timeline's
 // celebration tracks pose them.
 #include "WindowMatchScene.h"
+#include "match/art/PitchArt.h"
 #include "match/cutscenes/CutSceneUtil.h"
 #include "match/cutscenes/CutScenesController.h"
 #include "match/models/SkinnedMesh.h"
 #include "match/scene/MatchCutScenes.h"
 #include "me/flow/cMatch.h"
 #include "me/flow/engineStates.h"
+#include "platform/Debug.h"
 #include "platform/anim/PlayableDirector.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/GameObject.h"
@@ -25,8 +30,10 @@
 #include <cmath>
 #include <filesystem>
 #include <memory>
+#include <initializer_list>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -53,6 +60,26 @@ struct CutScenesInTheView : viewtest::WindowMatchScene {
             for (SkinnedMesh* m : d->gameObject()->GetComponentsInChildren<SkinnedMesh>())
                 if (m->gameObject()->name == "Player_Body") out.push_back(m);
         return out;
+    }
+    // How many of these pitch points (metres: along, across, up) the frame
+    // shows in white (a line; or, with `throughNet`, a goal frame's pale
+    // grey as the net in front of it dims it) within two pixels of where the
+    // camera puts them.
+    int WhiteAt(const render::Texture& frame, std::initializer_list<Vector3> pitchPoints, bool throughNet = false) {
+        int white = 0;
+        for (const Vector3& p : pitchPoints) {
+            const Vector3 s = scene.camera().WorldToScreenPoint(art::PitchToScene(p.x, p.y, p.z));
+            if (s.z <= 0 || s.x < 2 || s.y < 2 || s.x > W - 3 || s.y > H - 3) continue;
+            bool found = false;
+            for (int dy = -2; dy <= 2 && !found; ++dy)
+                for (int dx = -2; dx <= 2 && !found; ++dx) {
+                    const Color c = frame.GetPixel(static_cast<int>(s.x) + dx, static_cast<int>(s.y) + dy);
+                    const float lo = std::min({c.r, c.g, c.b}), hi = std::max({c.r, c.g, c.b});
+                    found = throughNet ? lo > 0.4f && hi - lo < 0.1f : lo > 0.8f;
+                }
+            white += found;
+        }
+        return white;
     }
     // How many people of the frame show their shirt's colour where their chest is.
     int PeopleInTheirShirts(const render::Texture& frame) {
@@ -105,14 +132,45 @@ TEST_F(CutScenesInTheView, TheMatchEndsWithTheLineUpSeenThroughTheCutSceneCamera
     EXPECT_FALSE(CutScenesController::instance() && CutScenesController::instance()->IsPlaying());
 }
 
-TEST_F(CutScenesInTheView, APlayedMatchOpensWithTheTeamsEntranceAndThePictureGoesBackToTheMatchCameras) {
+TEST_F(CutScenesInTheView, APlayedMatchOpensWithTheGameIntroAndThePictureGoesBackToTheMatchCameras) {
     ME::MatchSceneController& c = match->controller();
-    int framesOfEntrance = 0;
-    bool checked = false, endedBeforeKickOff = false;
+    const long errorsBefore = Debug::ErrorCount();
+    int framesOfEntrance = 0, framesOfBehindGoal = 0, framesOfDetails = 0;
+    bool checked = false, endedBeforeKickOff = false, behindGoalChecked = false, detailsChecked = false;
+    std::vector<K> seenInOrder;
     for (int n = 0; n < 3000 && !match->finished(); ++n) {
         Frame();
         const CutScenesController* d = CutScenesController::instance();
         ASSERT_TRUE(d);
+        const bool seen = d->IsPlaying() && std::string(scene.seenThrough()) == "cutscene";
+        if (seen && (seenInOrder.empty() || seenInOrder.back() != d->Current)) seenInOrder.push_back(d->Current);
+        if (seen && d->Current == K::BehindGoal && ++framesOfBehindGoal == 20) {
+            const render::Texture frame = Draw();
+            Save(frame, "behind-goal.png");
+            // Close behind the goal at the pitch's +x end, through its net:
+            // its crossbar and posts, and the lines of the pitch beyond.
+            EXPECT_GE(WhiteAt(frame,
+                              {{52, -3.66f, 2.4f}, {52, -1.8f, 2.4f}, {52, 0, 2.4f}, {52, 1.8f, 2.4f}, {52, 3.66f, 2.4f},
+                               {52, -3.66f, 1.2f}, {52, 3.66f, 1.2f}},
+                              true),
+                      6)
+                << "the goal frame";
+            EXPECT_GE(WhiteAt(frame, {{52, -8, 0}, {52, -6, 0}, {46.5f, 0, 0}, {46.5f, 9.16f, 0}, {36, -10, 0}}), 3)
+                << "the goal line and the goal area";
+            behindGoalChecked = true;
+        }
+        if (seen && d->Current == K::TeamMatchDetails && ++framesOfDetails == 20) {
+            const render::Texture frame = Draw();
+            Save(frame, "match-details.png");
+            // The centre circle and the halfway line from high over the main stand.
+            EXPECT_GE(WhiteAt(frame, {{9.15f, 0, 0}, {-9.15f, 0, 0}, {0, 9.15f, 0}, {0, -9.15f, 0}, {6.47f, 6.47f, 0},
+                                      {-6.47f, -6.47f, 0}, {0, 20, 0}, {0, -20, 0}}),
+                      7)
+                << "the centre circle and the halfway line";
+            const std::vector<std::string>& links = d->links->asked();
+            EXPECT_NE(std::find(links.begin(), links.end(), "club logos"), links.end()) << "the overlay's club logos";
+            detailsChecked = true;
+        }
         if (d->IsPlaying() && d->Current == K::GameEntrance && std::string(scene.seenThrough()) == "cutscene" &&
             ++framesOfEntrance == 45) {
             const render::Texture frame = Draw();
@@ -135,6 +193,12 @@ TEST_F(CutScenesInTheView, APlayedMatchOpensWithTheTeamsEntranceAndThePictureGoe
         }
     }
     EXPECT_TRUE(checked) << "the teams' entrance was seen";
+    EXPECT_TRUE(behindGoalChecked) << "the look from behind the goal was seen";
+    EXPECT_TRUE(detailsChecked) << "the match details were seen";
+    // The last of the four, the line-up, is empty: it ends before a frame shows it.
+    EXPECT_EQ(seenInOrder, (std::vector<K>{K::BehindGoal, K::TeamMatchDetails, K::GameEntrance}));
+    EXPECT_EQ(CutScenesController::instance()->Current, K::PrematchLineup);
+    EXPECT_EQ(Debug::ErrorCount(), errorsBefore) << "no cut-scene of the intro is missing";
     EXPECT_TRUE(endedBeforeKickOff);
     const std::vector<std::string>& asked = c.cutScenes->asked();
     ASSERT_GE(asked.size(), 2u);

@@ -1,23 +1,22 @@
-// A user plays seed 9 in the window: an input script answers each of the
-// home side's interaction pauses with a swipe from the ball into the middle
-// of the pause's zone, or at the goal's far post where a shot is on,
-// through the same input path a mouse takes. The window's frames follow a
-// clock of their own, so that the swipes land in the same frames and the
-// same match is played every run. The inputs the engine took are
-// recorded, and the headless runner given them plays the same match (the
-// same trace hash). Frames of that match are checked as pixels: the
-// countdown and the swipe's trail at a pause, the overview panel of a
-// pause made with the p key, the half-time break and its half-time screen,
-// the statistics view opened there with its key (and closed by its close
-// button), and the full time, with no countdown left over. (Seed 9 since a
-// fall is cut where it ends and sideways speeds are braked hard: seed 7's
-// first pause of the user's side now comes with the countdown not shown.)
+// A user plays the built-in fixture in the window: an input script answers
+// each of the home side's interaction pauses with a swipe from the ball
+// into the middle of the pause's zone, or at the goal's far post where a
+// shot is on, through the same input path a mouse takes. The window's
+// frames follow a clock of their own, so that the swipes land in the same
+// frames and the same match is played every run. The inputs the engine
+// took are recorded, and the headless runner given them plays the same
+// match (the same trace hash). Frames of that match are checked as pixels:
+// the countdown and the swipe's trail at a pause, the overview panel of a
+// pause made with the p key, a goal's cut-scene, the half-time break and
+// its half-time screen, the statistics view opened there with its key (and
+// closed by its close button), and the full time, with no countdown left
+// over.
 //
-// That match ends without a goal of the user's (the home side's pauses
-// seldom come with the goal in range, in sight and within the zone), so a
-// goal's celebration is seen in seed 16, as
-// it plays with the away side's pauses left to time out, when the home
-// side scores: one frame of it written by the window.
+// The match is played at speed level 4 (30 times real time): at the top
+// speed (9999 times) the display passes a goal and its celebration within
+// one frame, and no cut-scene is seen. A goal of the home side's seen in
+// seed 16, as it plays with the away side's pauses left to time out: one
+// frame of its celebration written by the window.
 #include "WindowMatchScene.h"
 #include "platform/render/Texture.h"
 #include "support/PitchPixels.h"
@@ -107,6 +106,15 @@ int CountdownBoxRows(const render::Texture& t) {
     return rows;
 }
 
+// The scripted match: its seed and speed level. Which match the swipes play
+// depends on the frames they land in, so a change of the engine's matches
+// may take its goal away; a re-pin is a new seed here whose scripted match
+// has a goal (either side's) and whose first pause of the home side's shows
+// its countdown. (Seed 12 since the game intro's first two cut-scenes have
+// content: seed 9's match at the top speed has no goal.)
+constexpr int SCRIPTED_SEED = 12;
+constexpr int SCRIPTED_SPEED = 4;
+
 TEST(MatchViewScripted, AUserSwipesAtEveryPauseAndTheRunnerPlaysTheSameMatch) {
     testsupport::XvfbDisplay display;
     // A folder of this run's own: other runs of the test may share the machine.
@@ -131,14 +139,18 @@ TEST(MatchViewScripted, AUserSwipesAtEveryPauseAndTheRunnerPlaysTheSameMatch) {
                << "once half-time after 0.5 shot " << d << "/half-time.png\n"
                << "once half-time after 1 key v\n"
                << "once half-time after 1.5 shot " << d << "/statistics.png\n"
-               // The view's close button, at its top right.
-               << "once half-time after 2 tap 1095 107\n"
-               << "once half-time-screen after 0.5 shot " << d << "/half-time-screen.png\n"
-               << "once full-time after 0.5 shot " << d << "/full-time.png\n";
+               // The view's close button, at its top right, once the
+               // half-time screen has come under it.
+               << "once half-time-screen after 0.2 tap 1095 107\n"
+               << "once half-time-screen after 0.8 shot " << d << "/half-time-screen.png\n"
+               << "once full-time after 0.5 shot " << d << "/full-time.png\n"
+               // Half a display second into the first goal's cut-scene on the screen.
+               << "once goal-cut-scene after 0.5 shot " << d << "/goal.png\n";
     }
     const std::string inputs = (dir / "inputs.txt").string();
     const std::string view = run(std::string("'") + MATCHDAY_VIEW_BINARY +
-                                 "' --seed 9 --speed 6 --frame-step 0.0333333 --user home --feature PausingMatch --script '" + d +
+                                 "' --seed " + std::to_string(SCRIPTED_SEED) + " --speed " + std::to_string(SCRIPTED_SPEED) +
+                                 " --frame-step 0.0333333 --user home --feature PausingMatch --script '" + d +
                                  "/play.txt' --record-inputs '" + inputs + "' --hash");
     ASSERT_FALSE(hashLine(view).empty()) << view;
 
@@ -154,7 +166,7 @@ TEST(MatchViewScripted, AUserSwipesAtEveryPauseAndTheRunnerPlaysTheSameMatch) {
 
     // The runner plays the same match from the inputs alone; without them
     // (the pauses timed out) it is another match.
-    const std::string runner = std::string("'") + ME_MATCH_BINARY + "' --seed 9 --hash --user home";
+    const std::string runner = std::string("'") + ME_MATCH_BINARY + "' --seed " + std::to_string(SCRIPTED_SEED) + " --hash --user home";
     EXPECT_EQ(hashLine(run(runner + " --inputs '" + inputs + "'")), hashLine(view));
     EXPECT_NE(hashLine(run(runner)), hashLine(view));
 
@@ -181,12 +193,14 @@ TEST(MatchViewScripted, AUserSwipesAtEveryPauseAndTheRunnerPlaysTheSameMatch) {
     };
     const int zoneAtPause = count(before, 0, 130, 1280, 720, zone);
     EXPECT_GT(zoneAtPause, 20000);
-    // The clock stands beside the score while play runs (the panel's right part).
-    EXPECT_GT(count(swipe, 205, 20, 312, 52, white), 30);
 
     // The overview panel of a pause made with the p key: its blue with the
     // gold title, the tab strip and the green play button.
     const render::Texture overview = testsupport::LoadPng(dir / "overview.png");
+    // The clock stands beside the score once play has run (the panel's
+    // right part; the first pause may come before the kick-off, with the
+    // clock still blank).
+    EXPECT_GT(count(overview, 205, 20, 312, 52, white), 30);
     EXPECT_GT(count(overview, 260, 140, 1020, 580, uiPanel), 120000);
     EXPECT_GT(count(overview, 500, 154, 780, 184, gold), 400);
     EXPECT_GT(count(overview, 290, 250, 990, 290, tab), 4000);
@@ -223,6 +237,19 @@ TEST(MatchViewScripted, AUserSwipesAtEveryPauseAndTheRunnerPlaysTheSameMatch) {
     EXPECT_GT(count(screen, 300, 210, 980, 420, uiPanel), 60000);
     EXPECT_GT(count(screen, 480, 230, 800, 300, gold), 1500);
     EXPECT_GT(count(screen, 520, 426, 760, 482, button), 9000);
+    // A goal's cut-scene, seen through the cut-scene camera, close: the
+    // scorers in their shirts stand large in the middle of the picture (the
+    // home side's red or the away side's yellow; seen from the match
+    // cameras the players are a few pixels tall, a few hundred pixels of
+    // either), and the minimap is away with the overlay root while it plays.
+    ASSERT_TRUE(fs::exists(dir / "goal.png")) << "no goal's cut-scene was shown";
+    const render::Texture goal = testsupport::LoadPng(dir / "goal.png");
+    const auto homeKit = [](const Color& c) { return c.r > 0.6f && c.g < 0.25f && c.b < 0.25f; };
+    const auto awayKit = [](const Color& c) { return c.r > 0.75f && c.g > 0.65f && c.b < 0.3f; };
+    EXPECT_GT(std::max(count(goal, 320, 240, 960, 640, homeKit), count(goal, 320, 240, 960, 640, awayKit)), 4000);
+    const auto minimapGrass = [](const Color& c) { return near(c, 0.18f, 0.49f, 0.2f); };
+    EXPECT_GT(count(before, 1032, 552, 1256, 696, minimapGrass), 10000);
+    EXPECT_LT(count(goal, 1032, 552, 1256, 696, minimapGrass), 1000);
     EXPECT_LT(count(end, 160, 130, 1120, 640, panel), 20000);
     EXPECT_LT(count(end, 0, 130, 1280, 720, zone), zoneAtPause / 10);
     // No countdown is left standing once the last pause is over.

@@ -1,7 +1,8 @@
 // The game's developer tools' workings, in the test process: the memory
 // options and their defaults, the memory viewer's batched analyses,
 // snapshots and totals, the tuning editor's table and edits, and the frame
-// recorder's BMP files. (The tools on screen, opened by their keys in the
+// recorder's BMP files, the game-mode select's fetch of the sprite sheets.
+// (The tools on screen, opened by their keys in the
 // game, are tested as pixels in DevToolsScreens_test.cpp.)
 #if MATCHDAY_DEVELOPER_TOOLS
 #include "devtools/BitmapEncoder.h"
@@ -18,6 +19,12 @@
 #include "devtools/ScreenRecorder.h"
 #include "devtools/TuningEditor.h"
 #include "devtools/TuningSections.h"
+#include "GameModeSelect.h"
+
+#include "app/assets/AddressablesController.h"
+#include "platform/AssetCatalogue.h"
+#include "platform/Resources.h"
+#include "platform/RuntimeFixture.h"
 
 #include "me/setup/cMatchSetupTuning.h"
 #include "me/setup/cSpaceballConfig.h"
@@ -589,6 +596,93 @@ TEST(MatchTestTools, TheHarnessCountsItsFieldTheDisplayFollowsItsLineAndTheState
     FrameLoop::Instance().RunFrame();
     EXPECT_FALSE(game::dev::ManyMatchesDebug::Instance);
     FrameLoop::Instance().Reset();
+}
+
+// The game-mode select fetches its ten keys in turn: with the shipped
+// catalogue and the interface's card makers its buttons show and its
+// spinner goes; the downloaded-asset cache is cleared first. A key that does
+// not download stops the fetch there: the buttons stay hidden, the spinner
+// turns on, and the failure names the key.
+class GameModeSelectFetch : public RuntimeTest {
+protected:
+    void SetUp() override {
+        RuntimeTest::SetUp();
+        previous = Resources::DataFolder();
+        AssetCatalogue::Reset();
+        makers = GVX::AddressablesController::CardTemplateMakers;
+    }
+    void TearDown() override {
+        GVX::AddressablesController::CardTemplateMakers = makers;
+        AssetCatalogue::Reset();
+        Resources::SetDataFolder(previous);
+        RuntimeTest::TearDown();
+    }
+    std::filesystem::path previous;
+    std::map<std::string, GVX::AddressablesController::CardTemplateMaker> makers;
+};
+
+TEST_F(GameModeSelectFetch, TheSheetsComeInTurnAndAKeyThatDoesNotDownloadKeepsTheButtonsHidden) {
+    using game::GameModeSelect;
+    struct Case {
+        const char* name;
+        const char* removedSheet;  // a file taken out of a copy of the catalogue folder
+        bool cardMakers;
+        const char* failedKey;     // none: the fetch succeeds
+    };
+    const Case cases[] = {{"shipped", nullptr, true, nullptr},
+                          {"a sheet missing", "KitSpriteSheet2.png", true, "KitSpriteSheet2"},
+                          {"no card makers", nullptr, false, "SmallPlayerCard"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AssetCatalogue::Reset();
+        errors.clear();
+        GVX::AddressablesController::CardTemplateMakers.clear();
+        if (c.cardMakers)
+            for (const char* key : {"SmallPlayerCard", "LargePlayerCard"})
+                GVX::AddressablesController::CardTemplateMakers[key] = [] { return nullptr; };
+        Resources::SetDataFolder(TEST_DATA_DIR);
+        if (c.removedSheet) {
+            const auto copy = std::filesystem::temp_directory_path() / ("gms_fetch_" + std::to_string(getpid()));
+            std::filesystem::remove_all(copy);
+            std::filesystem::create_directories(copy);
+            std::filesystem::copy(std::filesystem::path(TEST_DATA_DIR) / "addressables", copy / "addressables",
+                                  std::filesystem::copy_options::recursive);
+            std::filesystem::remove(copy / "addressables" / c.removedSheet);
+            Resources::SetDataFolder(copy);
+        }
+        // The launch's labels were downloaded before: the select forgets them.
+        AsyncOperation core = AssetCatalogue::DownloadDependenciesAsync({"Core"});
+        for (int i = 0; i < 3 && !core.isDone(); ++i) Frame();
+        ASSERT_TRUE(core.succeeded()) << core.error();
+        ASSERT_EQ(AssetCatalogue::GetDownloadSize({"Core"}), 0);
+        const std::vector<std::string> sheets = {"NameplateSpriteSheet", "KitSpriteSheet1", "BadgeSpriteSheet2"};
+        ASSERT_GT(AssetCatalogue::GetDownloadSize(sheets), 0);
+
+        std::vector<std::string> shown;
+        GameModeSelect::Show([&shown](const std::string& name) { shown.push_back(name); });
+        EXPECT_EQ(shown, std::vector<std::string>{"GameModeSelectScreen"});
+        EXPECT_TRUE(GameModeSelect::SpinnerShown());
+        EXPECT_FALSE(GameModeSelect::ButtonsShown());
+        for (int i = 0; i < 30; ++i) Frame();
+        EXPECT_GT(AssetCatalogue::GetDownloadSize({"Core"}), 0) << "the downloaded-asset cache was not cleared";
+        if (!c.failedKey) {
+            EXPECT_TRUE(GameModeSelect::ButtonsShown());
+            EXPECT_FALSE(GameModeSelect::SpinnerShown());
+            EXPECT_EQ(GameModeSelect::Failure(), "");
+            EXPECT_EQ(AssetCatalogue::GetDownloadSize(sheets), 0) << "the sheets were not downloaded";
+            EXPECT_TRUE(errors.empty()) << errors.front();
+        } else {
+            EXPECT_FALSE(GameModeSelect::ButtonsShown());
+            EXPECT_TRUE(GameModeSelect::SpinnerShown());
+            EXPECT_EQ(GameModeSelect::Failure().rfind("\"" + std::string(c.failedKey) + "\" did not download", 0), 0u)
+                << GameModeSelect::Failure();
+            ASSERT_FALSE(errors.empty());
+            EXPECT_NE(errors.back().find(c.failedKey), std::string::npos) << errors.back();
+            // The fetch stopped at the key: the last sheet was never asked for.
+            EXPECT_GT(AssetCatalogue::GetDownloadSize({"BadgeSpriteSheet2"}), 0);
+        }
+        if (c.removedSheet) std::filesystem::remove_all(Resources::DataFolder());
+    }
 }
 
 }  // namespace

@@ -345,33 +345,61 @@ std::vector<std::string> windowArgs(const BackendProcess& backend, const fs::pat
 }
 
 // Developer builds: the game-mode select's window stands in the middle of
-// the game's window; its "Skip game state" takes a new user to the landing
-// screen without a launch-flow step, and its "New season test" starts the
-// flow in the new season's checkpoint.
+// the game's window; its spinner turns and its buttons are hidden while the
+// sprite sheets are fetched, then the buttons show and the spinner goes. Its
+// "Skip game state" takes a new user to the landing screen without a
+// launch-flow step, and its "New season test" starts the flow in the new
+// season's checkpoint: pressed with the mouse, and with a finger (the
+// window's touch events, which the tools' layer takes as it takes the mouse).
 TEST(Matchday, TheGameModeSelectSkipsTheFlowOrStartsANewSeason) {
     BackendProcess backend;
     testsupport::XvfbDisplay display;
     struct Case {
         const char* name;
         const char* button;
+        bool touch;
         std::vector<std::string> shown;
     };
-    for (const Case& c : {Case{"skip", "mode.Skip", {"GameModeSelectScreen", "LaunchLoadingScreen", "LandingScreen"}},
-                          Case{"season", "mode.NewSeason",
+    for (const Case& c : {Case{"skip", "mode.Skip", false, {"GameModeSelectScreen", "LaunchLoadingScreen", "LandingScreen"}},
+                          Case{"season by touch", "mode.NewSeason", true,
                                {"GameModeSelectScreen", "LaunchLoadingScreen", "EndOfSeasonOverviewScreen"}}}) {
         SCOPED_TRACE(c.name);
-        const fs::path dir = FreshFolder(std::string("game_mode_") + c.name);
+        const fs::path dir = FreshFolder(std::string("game_mode_") + (c.touch ? "touch" : "mouse"));
         const auto script = WriteScript(dir, "s.txt",
-                                        "once screen:GameModeSelectScreen after 0.3 shot select.png\n"
-                                        "once screen:GameModeSelectScreen after 0.5 tap @" + std::string(c.button) + "\n"
+                                        "once screen:GameModeSelectScreen after 0 shot fetching.png\n"
+                                        "once screen:GameModeSelectScreen after 1.0 shot select.png\n"
+                                        "once screen:GameModeSelectScreen after 1.2 tap @" + std::string(c.button) + "\n"
                                         "once screen:" + c.shown.back() + " after 0.3 quit\nat 60 quit\n");
         auto args = windowArgs(backend, dir, script);
         args.push_back("--game-mode-select");
+        if (c.touch) args.push_back("--touch");
         GameRun game(args, dir / "out.txt", display.display());
         ASSERT_EQ(game.waitExit(std::chrono::seconds(120)), 0) << game.output();
         EXPECT_EQ(Shown(game.output()), c.shown) << game.output();
+        EXPECT_EQ(game.output().find("GameModeSelect:"), std::string::npos) << "a fetch failed: " << game.output();
+        // Gold (the spinner's ring) and the buttons' blue in the window's content.
+        auto count = [](const render::Texture& picture) {
+            int gold = 0, button = 0;
+            for (int y = 240; y < 500; ++y)
+                for (int x = 390; x < 890; ++x) {
+                    const Color p = picture.GetPixel(x, 719 - y);
+                    if (p.r > 0.8f && p.g > 0.6f && p.b < 0.35f) ++gold;
+                    if (Near(p, 0.14f, 0.27f, 0.43f)) ++button;
+                }
+            return std::pair{gold, button};
+        };
+        const render::Texture fetching = LoadPng(dir / "fetching.png");
+        ASSERT_EQ(fetching.width(), 1280);
+        const auto [fetchGold, fetchButtons] = count(fetching);
+        EXPECT_GT(fetchGold, 200) << "no spinner while the sheets come";
+        EXPECT_LT(fetchButtons, 50) << "buttons while the sheets come";
         const render::Texture picture = LoadPng(dir / "select.png");
         ASSERT_EQ(picture.width(), 1280);
+        const auto [gold, buttons] = count(picture);
+        EXPECT_EQ(gold, 0) << "the spinner stays";
+        // Four buttons of about 500 x 40 pixels; the one under the display's
+        // pointer is lit.
+        EXPECT_GT(buttons, 3 * 18000) << "not the four buttons";
         auto at = [&](int x, int yTop) { return picture.GetPixel(x, 719 - yTop); };
         // The window's title bar (in front) and its background, over the menus' night blue.
         EXPECT_TRUE(Near(at(640, 220), 0.16f, 0.29f, 0.48f)) << "the title bar";

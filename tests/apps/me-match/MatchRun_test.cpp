@@ -648,7 +648,8 @@ TEST(MatchRun, TheNamedMatchesMoveAsTheRulesAllow) {
 // there at up to 30 m/s (seed 72: 33 m/s; seed 43 with the squads: 33 m/s).
 // Nor between two frames (0.2 m/s for the rounding): seed 18's substitute,
 // whose fall the next state cut back to the start of the state before,
-// was carried back 9 m in one frame.
+// was carried back 9 m in one frame. Seeds 51 and 40: a fall ending in a
+// run at a steady speed whose acceleration was rounding's remains.
 TEST(MatchRun, FullLengthMatchesMoveAsFootballersDo) {
     Debug::SetSink([](Debug::Level, std::string_view) {});
     struct Named {
@@ -663,10 +664,13 @@ TEST(MatchRun, FullLengthMatchesMoveAsFootballersDo) {
     // touch line (12.1 m out at 3621.3 s); he now stands at his place. Seeds
     // 23, 43 with the squads and 72, further out before on runs not traced,
     // are held within 10 m too since the runs that end moving and the long
-    // kick's touch are mended.
+    // kick's touch are mended. Seeds 51 and 40: a player whose fall ended
+    // in a phase run at a steady speed ran on at 6 m/s through a card
+    // decision (29.5 m beyond the lines through the corner of the stands,
+    // and 12.4 m beyond the touch line); he now stops.
     for (const Named& n : {Named{70, false, true}, Named{57, false, true}, Named{23, false, true},
                            Named{43, true, true}, Named{31, false, true}, Named{72, false, true},
-                           Named{18, false, true}}) {
+                           Named{18, false, true}, Named{51, false, true}, Named{40, false, true}}) {
         SCOPED_TRACE("seed " + std::to_string(n.seed) + (n.squads ? " with the squads" : ""));
         matchrun::RunOptions options;
         options.seed = n.seed;

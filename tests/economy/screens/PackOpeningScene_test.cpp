@@ -13,6 +13,7 @@
 #include "app/launch/LaunchFlowServices.h"
 #include "economy/packs/opening/PackOpeningLoader.h"
 #include "economy/packs/opening/PackOpeningScene.h"
+#include "platform/Resources.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
@@ -250,7 +251,14 @@ TEST_F(PackOpeningScreenshot, TheHookLoadsTheSceneAndItsEndUnloadsItBeforeTheCon
     SceneManager::LoadScene("Menus");
     std::vector<RewardPackContentsModalOpts> contents;
     PackOpeningLoader::Install([&contents](const RewardPackContentsModalOpts& r) { contents.push_back(r); });
+    // The assets and memory the screens before it left go before the scene loads.
+    std::vector<bool> letGoWithTheSceneIn;
+    Resources::SetUnloadListener([&letGoWithTheSceneIn] {
+        letGoWithTheSceneIn.push_back(SceneManager::GetSceneByName(PackOpeningLoader::SceneName) != nullptr);
+    });
     AppControllerServices::LoadPackOpeningScene(goldPack(), "Gold#2#Shop");
+    EXPECT_EQ(letGoWithTheSceneIn, (std::vector<bool>{false, false}));
+    Resources::SetUnloadListener(nullptr);
     frames(3);
     ASSERT_NE(SceneManager::GetSceneByName(PackOpeningLoader::SceneName), nullptr);
     GameObject* root = GameObject::Find("PackOpeningLoader");

@@ -85,19 +85,24 @@ TEST_F(ShippedCutScenes, EachFileIsTheGeneratorsOutputAndHoldsTheNamedTracks) {
         std::set<std::string> cameras;
         std::set<std::string> sounds;  // "track: clip"
         std::size_t animated;          // animation tracks, each on a person of the scene
-        bool refCollectsBall;
+        std::string signal;            // the one signal of its signal track, if it has one
+        bool scripted = true;          // the game intro's first two have no script
     };
     const std::vector<Case> cases = {
-        {"Cutscenes/TZLIntro", {}, {}, 0, false},
-        {"Cutscenes/GoalCelebrationCutscene", {"Varlo Track 1"}, {"Audio Track Cheer: Sounds/CrowdCheer"}, 60, false},
-        {"Cutscenes/HalfTime", {"Varlo Track 1", "Varlo Track 2", "Varlo Track 3"}, {"Audio Track Crowd: crowd"}, 0, false},
-        {"Cutscenes/TZLPostMatchDraw", {"Varlo Track 1"}, {"Audio Track Applause: clapping"}, 11, false},
+        {"Cutscenes/TZLIntro", {}, {}, 0, ""},
+        {"Cutscenes/GoalCelebrationCutscene", {"Varlo Track 1"}, {"Audio Track Cheer: Sounds/CrowdCheer"}, 60, ""},
+        {"Cutscenes/HalfTime", {"Varlo Track 1", "Varlo Track 2", "Varlo Track 3"}, {"Audio Track Crowd: crowd"}, 0, ""},
+        {"Cutscenes/TZLPostMatchDraw", {"Varlo Track 1"}, {"Audio Track Applause: clapping"}, 11, ""},
         {"Cutscenes/TZLPostMatchWinLose",
          {"Varlo Track 1", "Varlo Track 2"},
          {"Audio Track Applause: clapping", "Audio Track Cheer: Sounds/CrowdCheer"},
          11,
-         false},
-        {"Cutscenes/GameEntrance", {"Varlo Track 1", "Varlo Track 2", "Varlo Track 3"}, {"Audio Track Crowd: crowd"}, 9, true},
+         ""},
+        {"Cutscenes/GameEntrance", {"Varlo Track 1", "Varlo Track 2", "Varlo Track 3"}, {"Audio Track Crowd: crowd"}, 9,
+         GameEntranceCutSceneController::REF_COLLECT_BALL},
+        {"Cutscenes/BehindGoal", {"Varlo Track 1"}, {"Audio Track Crowd: crowd"}, 0, "", false},
+        // Its signal is reaction 1, the overlay's club logos.
+        {"Cutscenes/TeamMatchDetails", {"Varlo Track 1"}, {"Audio Track Crowd: crowd"}, 0, "ShowClubLogos", false},
     };
     ASSERT_EQ(art::MatchCutScenePaths().size(), cases.size());
     for (const Case& c : cases) {
@@ -107,7 +112,7 @@ TEST_F(ShippedCutScenes, EachFileIsTheGeneratorsOutputAndHoldsTheNamedTracks) {
         EXPECT_EQ(nlohmann::json::parse(in), art::MatchCutSceneForm(c.path)) << "run make-art-data again";
         GameObject* t = Resources::Load(c.path);
         ASSERT_NE(t, nullptr);
-        ASSERT_NE(t->GetComponent<CutSceneScript>(), nullptr);
+        EXPECT_EQ(t->GetComponent<CutSceneScript>() != nullptr, c.scripted);
         const auto* director = t->GetComponent<PlayableDirector>();
         ASSERT_TRUE(director && director->playableAsset);
         const TimelineAsset& timeline = *director->playableAsset;
@@ -145,10 +150,11 @@ TEST_F(ShippedCutScenes, EachFileIsTheGeneratorsOutputAndHoldsTheNamedTracks) {
             EXPECT_EQ(people->kind, TrackKind::Activation);
         }
         const auto signal = director->FindTrack("Signal Track");
-        EXPECT_EQ(signal != nullptr, c.refCollectsBall);
+        EXPECT_EQ(signal != nullptr, !c.signal.empty());
         if (signal) {
             ASSERT_EQ(signal->markers.size(), 1u);
-            EXPECT_EQ(signal->markers[0].signal, GameEntranceCutSceneController::REF_COLLECT_BALL);
+            EXPECT_EQ(signal->markers[0].signal, c.signal);
+            EXPECT_EQ(t->GetComponent<SignalReceiver>()->GetSignalAtIndex(1), c.signal);
         }
     }
     // The goal's twelve celebrations: groups of the scorer's side, the first

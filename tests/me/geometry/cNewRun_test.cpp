@@ -528,6 +528,13 @@ TEST_F(NewRunTest, ARunCutWhileItsSpeedChangesSlowsToAStandstill) {
         {"slowing down", 6.0f, -2.0f, {10.0f}, 9.0f, 0.0f, 3.0f},
         // at 1 s at 3 m/s and x = 3
         {"a steady speed", 3.0f, 0.0f, {10.0f}, 30.0f, 3.0f, 0.0f},
+        // What rounding leaves of a steady phase's acceleration is a steady
+        // speed: slowed at that rate he would run on for a year.
+        {"a steady speed with a rounding's acceleration", 3.0f, -1.5e-7f, {10.0f}, 30.0f, 3.0f, 0.0f},
+        // A slowing too gentle to stop him soon (at 1 s at 2.5 m/s and x =
+        // 2.75) ends as a steady speed does, for the caller to stop him; a
+        // stop raised then slows him at its rate (to rest at 6 s).
+        {"a gentle slowing", 3.0f, -0.5f, {10.0f}, 9.0f, 0.0f, 6.0f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -547,6 +554,14 @@ TEST_F(NewRunTest, ARunCutWhileItsSpeedChangesSlowsToAStandstill) {
         if (c.restFrom > 0.0f) expectVec(run.position(c.restFrom), c.x10, 0.0f, 0.0f);
         expectVec(run.position(10.0f), c.x10, 0.0f, 0.0f);
         expectVec(run.velocity(10.0f), c.vx10, 0.0f, 0.0f);
+    }
+    // Cut in a gentle slowing, the run ends at the cut, still moving.
+    {
+        cNewRun run(V(0, 0), 0.0f);
+        run.addSection(4.0f, V(0, 0), V(3, 0), V(-0.5f, 0));
+        run.cutAt(1.0f);
+        EXPECT_FLOAT_EQ(run.stop, 1.0f);
+        expectVec(run.endVelocity(), 2.5f, 0.0f, 0.0f);
     }
     // A cut at or after the run's end changes nothing.
     cNewRun run(V(0, 0), 0.0f);

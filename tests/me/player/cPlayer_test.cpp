@@ -878,6 +878,51 @@ TEST_F(PlayerInTeamTest, AFallInTheAbsoluteRunCarriesOnIntoTheNextState) {
     EXPECT_NEAR(q->getPosition(1.5f)->vx, 10.0f, 1e-4f);
 }
 
+// A fall whose end falls in a phase run at a steady speed stops him however
+// that phase was written: what rounding leaves of its acceleration (tenths
+// of a micrometre a second squared), or a slowing too gentle to stop him
+// within a stoppage, is no braking to rest by. Slowed at that rate he ran on
+// at 6 m/s through a card decision, out through the corner of the stands.
+TEST_F(PlayerInTeamTest, AFallEndingInASteadyPhaseStopsHimWhateverItsRoundingLeft) {
+    struct Case {
+        const char* what;
+        float ax;  // along his way, m/s2
+    };
+    const Case cases[] = {{"a steady phase", 0.0f},
+                          {"a rounding's acceleration", -1.4634861e-7f},
+                          {"a rounding's acceleration the other way", 9.46308e-8f},
+                          {"a gentle slowing", -0.2f}};
+    int number = 2;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto p = makePlayer(number);
+        number = 5 - number;  // the fixture's players 2 and 3 in turn
+        match.time = 40.0f;
+        cMatch::simTime = 40.0f;
+        // Falling from 40 to 42.5 s at 6 m/s; the run goes on past the fall.
+        p->newRun->sections = {makeRef<cRunSection>(40.0f, V(0, 0), V(6, 0), V(c.ax, 0))};
+        p->newRun->stop = 51.0f;
+        p->run->used = false;
+        p->setIndependent(indyTypes::FALLING, 0.0f, 2.5f);
+        p->prepareNextState(1.0f, p->playerNum);
+        // Where the fall ends, and how hard he brakes after it.
+        const float xCut = 6.0f * 2.5f + 0.5f * c.ax * 2.5f * 2.5f;
+        const float vCut = 6.0f + c.ax * 2.5f;
+        const float braking = std::max(p->maxiAccel, 1.0f);
+        ASSERT_GE(p->newRun->stop, 42.5f);
+        EXPECT_LT(p->newRun->stop, 42.5f + vCut / braking + 0.02f);
+        EXPECT_FLOAT_EQ(p->newRun->endVelocity()->vx, 0.0f) << "he comes to a standstill after it";
+        const float rest = p->newRun->endPosition()->vx;
+        EXPECT_GT(rest, xCut - 0.01f);
+        EXPECT_LT(rest, xCut + vCut * vCut / (2.0f * braking) + 0.01f);
+        // A card decision's wait next, planning nothing for him: he stands.
+        match.time = 41.0f;
+        cMatch::simTime = 41.0f;
+        p->newRun->raiseStopTo(60.0f);
+        EXPECT_FLOAT_EQ(p->newRun->position(18.0f)->vx, rest);
+    }
+}
+
 // ---------------------------------------------------------------- save and load
 
 TEST_F(PlayerInTeamTest, SaveLoadSaveGivesTheSameState) {

@@ -3,9 +3,11 @@
 #include "app/core/AppControllerServices.h"
 #include "app/core/GVXController.h"
 #include "app/core/Helpers.h"
+#include "app/core/Util.h"
 #include "app/launch/LaunchFlowServices.h"
 #include "economy/packs/opening/PackOpeningScene.h"
 #include "platform/Debug.h"
+#include "platform/Resources.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 
@@ -78,6 +80,9 @@ void PackOpeningLoader::Open(const nlohmann::json& pack, const std::string& type
     }
     state().busy = true;
     state().pending = {pack, type, players};
+    // What the screens before it left goes first.
+    Resources::UnloadUnusedAssets();
+    Util::ForceGarbageCollection();
     AsyncOperation load = SceneManager::LoadSceneAsync(SceneName, LoadSceneMode::Additive);
     load.OnCompleted([](const AsyncOperation& op) {
         if (op.succeeded()) {

@@ -31,7 +31,8 @@ public:
 
     static void Install(Contents contents);
     static void Uninstall();
-    // Loads the scene for the pack (the hooks call it).
+    // Lets go of the unused assets and loads the scene for the pack (the
+    // hooks call it).
     static void Open(const nlohmann::json& pack, const std::string& type,
                      const std::map<std::int32_t, nlohmann::json>& players = {});
     // Whether a pack's scene is loaded or loading.
