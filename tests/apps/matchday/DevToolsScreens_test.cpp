@@ -198,21 +198,21 @@ TEST(DevToolsScreens, TheFrameRecorderWritesTheWindowAsNumberedBitmaps) {
 }
 
 // The first match of a new user, reached through the onboarding, the club
-// creation and the first pack; in it (past the game intro's 8 s of a look
-// from behind a goal and the match details) F5 shows the decision view: a ring
-// at each player's feet, the player on the ball's green, and the lines of
-// his decision. The tuning editor does not open in a match. The score
-// panel in the top-left corner begins with the home club's short name.
+// creation and the first pack; at its first pause, where the picture holds
+// still, F5 shows the decision view: a ring at each player's feet, the
+// player on the ball's green, and the lines of his decision. The tuning
+// editor does not open in a match. The score panel in the top-left corner
+// begins with the home club's short name.
 TEST(DevToolsScreens, TheDecisionViewRingsThePlayersInTheMatch) {
     BackendProcess backend;
     const fs::path dir = FreshFolder("devtools_decisions");
     const std::string out = PlayInWindow(backend, dir,
                                          NewUserUpToTheFirstPack() + FIRST_PACK_CONTINUE +
-                                         "once scene:Match after 14 shot before.png\n"
-                                         "once scene:Match after 14.05 key F5\n"
-                                         "once scene:Match after 14.1 shot after.png\n"
-                                         "once scene:Match after 14.2 key F3\n"
-                                         "once scene:Match after 14.5 quit\n"
+                                         "once pause after 0.3 shot before.png\n"
+                                         "once pause after 0.4 key F5\n"
+                                         "once pause after 0.5 shot after.png\n"
+                                         "once pause after 0.6 key F3\n"
+                                         "once pause after 0.9 quit\n"
                                          "at 90 quit\n");
     ASSERT_NE(out.find("decision view on"), std::string::npos) << out;
     EXPECT_NE(out.find("decision view: 22 players"), std::string::npos) << out;
