@@ -1,6 +1,7 @@
 #include "match/cutscenes/CutScenesController.h"
 
 #include "match/cutscenes/CutSceneUtil.h"
+#include "match/cutscenes/MatchCutSceneScripts.h"
 #include "platform/Debug.h"
 #include "platform/Resources.h"
 #include "platform/anim/CameraBrain.h"
@@ -102,8 +103,7 @@ void CutScenesController::BindCameraTracks(eCutScene which) {
     PlayableDirector* director = obj ? obj->GetComponentInChildren<PlayableDirector>(true) : nullptr;
     if (!director || !CameraBrain) return;
     CutSceneUtil::AssignPlayableDirectorTrack(director, "Varlo Track", CameraBrain.get());
-    for (int i = 1; i <= 6; ++i)
-        CutSceneUtil::AssignPlayableDirectorTrack(director, "Varlo Track " + std::to_string(i), CameraBrain.get());
+    CutSceneScriptRules::BindCameraTracks(director, CameraBrain.get(), 6);
 }
 
 void CutScenesController::SetCameraActive(bool active) {
