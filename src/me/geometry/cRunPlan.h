@@ -76,6 +76,9 @@ struct cRunPlan {
     static constexpr float kBoardsX = 55.7f;
     static constexpr float kBoardsY = 42.7f;
     static constexpr float kBoardsTunnelY = -47.3f;
+    [[gnu::always_inline]] static bool insideBoards(const Vec& p) {
+        return -kBoardsX <= p.x && p.x <= kBoardsX && kBoardsTunnelY <= p.y && p.y <= kBoardsY;
+    }
     // How far from (x, y) along the unit direction (ux, uy) on the ground
     // the boards are: 0 or less from a point at or behind them going out,
     // kFarFromBoards along no direction on the ground.
@@ -109,9 +112,11 @@ struct cRunPlan {
     // The room is the lesser of that from the plan's start and from its end:
     // the room along one direction is least at an end of any straight way
     // inside the boards, so the sideways reach added to wherever he is on
-    // his way there stays inside them.
+    // his way there stays inside them. A plan to a point behind the boards
+    // (the tunnel, the benches) goes there through their gap: it stands.
     [[gnu::always_inline]] static void atTheBoards(const Vec& lat, float l, float ts, float brake, const Vec& from,
                                                    const Vec& to, float hardest, Vec& aL, float& tL) {
+        if (!insideBoards(to)) return;
         const float ux = lat.x / l, uy = lat.y / l;
         const float fromStart = roomToBoards(from.x, from.y, ux, uy);
         const float fromEnd = roomToBoards(to.x, to.y, ux, uy);

@@ -649,7 +649,7 @@ TEST(RunPlanners, ALongPlanBrakesWhatIsSidewaysAsHardAsAnyOther) {
 // before he turned. Where the boards come first he brakes as hard as
 // stopping at them needs (up to the run's acceleration; from behind them,
 // going out, at that), in each planner; where 3 m/s^2 keeps him inside,
-// it stands.
+// or the run goes behind the boards on purpose (to the tunnel), it stands.
 TEST(RunPlanners, WhatIsSidewaysStopsAtTheBoards) {
     cSimClock::simTime = 0.0f;
     enum class Plan { BySpeed, InTime, ToEndSpeed };
@@ -666,8 +666,10 @@ TEST(RunPlanners, WhatIsSidewaysStopsAtTheBoards) {
         {"in a time to a corner's place", Plan::InTime, 50.0f, -2.0f, 7.5f, 0.0f, 44.0f, 18.0f, 10.0f, 0, 0.05f},
         {"to an end speed along the touch line", Plan::ToEndSpeed, -50.0f, 36.0f, 0.0f, 8.0f, -10.0f, 36.0f, 6.0f, 0,
          0.05f},
-        {"from behind the boards, going out, across", Plan::BySpeed, 56.5f, 0.0f, 5.0f, 0.0f, 56.5f, 30.0f, 10.0f,
+        {"from behind the boards, going out, across", Plan::BySpeed, 56.5f, 0.0f, 5.0f, 0.0f, 53.0f, 30.0f, 10.0f,
          -10.0f, 0.8f + 1.25f},
+        {"to the tunnel behind the boards, through their gap", Plan::BySpeed, 10.0f, -45.0f, 0.0f, -6.0f, 30.0f,
+         -60.0f, 10.0f, -3.0f, 20.0f},
         {"braking at 3 m/s^2 keeps him inside", Plan::BySpeed, 40.0f, 0.0f, 6.0f, 0.0f, 40.0f, 30.0f, 10.0f, -3.0f,
          -9.0f},
         {"on the tunnel side", Plan::BySpeed, 0.0f, -42.0f, 0.0f, -7.0f, 30.0f, -42.0f, 10.0f, 0, 0.05f},
