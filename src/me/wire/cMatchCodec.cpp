@@ -879,11 +879,6 @@ Ref<cRunSection> cMatchCodec::unsquishNewSection() {
     return cRunSection::cache.Get(t, pos, vel, acc);
 }
 
-void cMatchCodec::skipNewSection() {
-    need(13, "run section");
-    squishIdx += 13;
-}
-
 void cMatchCodec::squishRotSection(cRotSection* section) { squishRotSection(section, squishList); }
 
 void cMatchCodec::squishRotSection(cRotSection* section, Bytes& out) {

@@ -229,9 +229,6 @@ public:
     void squishNewSections(const Ref<cRunSection>* first, std::size_t count, EncodedRecords::Person& kept,
                            std::vector<bool*>* newlySent = nullptr);
     Ref<cRunSection> unsquishNewSection();
-    // Moves past a run section a reader does not keep, as unsquishNewSection
-    // reads it but making nothing (a short read is refused as there).
-    void skipNewSection();
 
     // Rotation section, 18 bytes: floats t, ang, vel, acc; integer mode.
     void squishRotSection(cRotSection* section);

@@ -520,7 +520,7 @@ struct ReceivedState {
 
 // Reading a person block (the reading half; applyRunAndRot applies it).
 void unsquishRunAndRot(cMatch& m, ReceivedPerson& out) {
-    m.skipNewSection();  // the first section: the client keeps its own
+    m.unsquishNewSection();  // the first section: the client keeps its own
     out.count = readCount(m, kRunSectionBytes, "run sections");
     out.stop = m.unsquishFloat();
     out.sections.reserve(static_cast<std::size_t>(out.count));
