@@ -199,14 +199,13 @@ void PlayableDirector::Evaluate() {
     // The muted tracks let go first: of alternatives bound to one brain or
     // one animator (a scene's camera tracks, its celebrations), the muted
     // ones never take back what the playing one gives in the same step.
-    for (const auto& t : asset->rootTracks) ReleaseMuted(*t, false);
+    const auto releaseMuted = [this](const auto& self, const TimelineTrack& track, bool muted) -> void {
+        muted = muted || track.muted;
+        for (const auto& c : track.children) self(self, *c, muted);
+        if (muted) Release(track);
+    };
+    for (const auto& t : asset->rootTracks) releaseMuted(releaseMuted, *t, false);
     for (const auto& t : asset->rootTracks) EvaluateTrack(*t, false);
-}
-
-void PlayableDirector::ReleaseMuted(const TimelineTrack& track, bool muted) {
-    muted = muted || track.muted;
-    for (const auto& c : track.children) ReleaseMuted(*c, muted);
-    if (muted) Release(track);
 }
 
 void PlayableDirector::EvaluateTrack(const TimelineTrack& track, bool muted) {

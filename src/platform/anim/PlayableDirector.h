@@ -93,8 +93,6 @@ protected:
 
 private:
     void EvaluateTrack(const TimelineTrack& track, bool muted);
-    // Gives back what the muted tracks drove, before the playing ones drive.
-    void ReleaseMuted(const TimelineTrack& track, bool muted);
     void FireMarkers(float from, float to, bool includeEnd);
     struct Due;
     void CollectTrackMarkers(const TimelineTrack& track, bool muted, float from, float to, bool includeEnd,
