@@ -40,7 +40,9 @@ public:
     ME::FixtureKitHelper fixtureKitHelper;
 
     // The match day's formation positions: (posX, posY) of a line-up slot
-    // 0 to 10 of a side's formation; none: the boxes are not laid out.
+    // 0 to 10 of a side's formation; none: the match-day data's handler
+    // for the side's formation in the engine's fixture record (without a
+    // record the boxes are not laid out).
     static std::function<std::pair<int, int>(MatchPreviewTeam team, int slot)> formationPosition;
 
     // The overlay of the loaded scenes; none.
@@ -50,6 +52,10 @@ public:
     void ShowTeamLineUps();
     void SkipClubLogos();
     void SkipTeamLineUps();
+    // Shows or hides the overlay's parts other than the intro (the club
+    // logos and the line-up boxes), which the cut-scenes play over their
+    // picture while the rest of the overlay is away.
+    void ShowAroundTheIntro(bool shown);
     void OverlayOutroDone();
     void InitLineUpsPos();
     void CalculateFormationBoxPositions(GameObject* formationBox, int value, MatchPreviewTeam homeAway);
