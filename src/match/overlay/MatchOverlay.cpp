@@ -149,11 +149,20 @@ void MatchOverlay::SkipClubLogos() { play("MatchUIFadeIn", 1.0f); }
 void MatchOverlay::SkipTeamLineUps() { play("MatchLineUp", 1.0f); }
 
 void MatchOverlay::ShowAroundTheIntro(bool shown) {
-    for (Transform* child : transform()->children()) {
-        const std::string& name = child->gameObject()->name;
-        if (name == MatchOverlayAnimations::IntroLogos || name == MatchOverlayAnimations::LineUps) continue;
-        child->gameObject()->SetActive(shown);
+    if (!shown) {
+        // The parts shown now go away; those hidden already stay as they are.
+        for (Transform* child : transform()->children()) {
+            GameObject* go = child->gameObject();
+            if (go->name == MatchOverlayAnimations::IntroLogos || go->name == MatchOverlayAnimations::LineUps) continue;
+            if (!go->activeSelf()) continue;
+            go->SetActive(false);
+            hiddenAroundTheIntro_.emplace_back(go);
+        }
+        return;
     }
+    for (Handle<GameObject>& held : hiddenAroundTheIntro_)
+        if (GameObject* go = held.get()) go->SetActive(true);
+    hiddenAroundTheIntro_.clear();
 }
 
 void MatchOverlay::OverlayOutroDone() {

@@ -14,10 +14,12 @@
 #include "platform/scene/Component.h"
 #include "platform/Routine.h"
 #include "platform/Vector3.h"
+#include "platform/scene/Handle.h"
 
 #include <functional>
 #include <string>
 #include <utility>
+#include <vector>
 
 class Animator;
 class GameObject;
@@ -81,6 +83,8 @@ private:
     void SetUpWidgets();
     void play(const std::string& state, float normalizedTime);
 
+    // The parts `ShowAroundTheIntro` hid, shown again by it.
+    std::vector<Handle<GameObject>> hiddenAroundTheIntro_;
     bool stateEventsInstalled_ = false;
     bool minimapEventsAdded_ = false;
 };
