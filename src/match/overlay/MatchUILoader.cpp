@@ -29,7 +29,9 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
+#include <string>
 #include <string_view>
+#include <utility>
 
 namespace overlay {
 
