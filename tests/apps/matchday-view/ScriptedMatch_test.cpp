@@ -116,7 +116,7 @@ int CountdownBoxRows(const render::Texture& t) {
 // has a goal (either side's) that the display shows with its cut-scene,
 // more than ten pauses of the home side's, and a first pause answered 1.6 s
 // in (the frames of the countdown and the trail are written round it):
-// docs/match-view.md, "Played again headless", tells how the line is found.
+// docs/match-view.md, "Scripts", tells how the line is found.
 struct Scripted {
     int seed, speed;
     double passAfter, shotAfter, shotAsPassAfter;
