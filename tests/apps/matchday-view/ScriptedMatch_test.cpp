@@ -106,10 +106,11 @@ int CountdownBoxRows(const render::Texture& t) {
     return rows;
 }
 
-// The scripted match: its seed, its speed level and when the swipes go
-// down, in display seconds after a pause holds: at a pass pause, at a
-// shot pause (into the goal mouth) and, where that shot was left out (the
-// goal off the screen), a pass at the shot pause. Which match the swipes
+// The scripted match: its seed, its speed level and the swipes, each when
+// it goes down (in display seconds after a pause holds) and how long it
+// takes (a quicker swipe kicks harder): the pass at a pass pause, the shot
+// into the goal mouth at a shot pause and, where that shot was left out
+// (the goal off the screen), a pass at the shot pause. Which match the swipes
 // play depends on the frames they land in (a pause's camera drifts, and
 // the points the swipe reads with it), so a change of the engine's matches
 // may take the goal away; a re-pin is a new line here whose scripted match
@@ -119,9 +120,9 @@ int CountdownBoxRows(const render::Texture& t) {
 // docs/match-view.md, "Scripts", tells how the line is found.
 struct Scripted {
     int seed, speed;
-    double passAfter, shotAfter, shotAsPassAfter;
+    double passAfter, passSeconds, shotAfter, shotSeconds, shotAsPassAfter;
 };
-constexpr Scripted SCRIPTED{7, 4, 2.2, 1.6, 2.4};
+constexpr Scripted SCRIPTED{7, 4, 2.4, 0.35, 1.6, 0.2, 2.4};
 
 TEST(MatchViewScripted, AUserSwipesAtEveryPauseAndTheRunnerPlaysTheSameMatch) {
     testsupport::XvfbDisplay display;
@@ -133,8 +134,8 @@ TEST(MatchViewScripted, AUserSwipesAtEveryPauseAndTheRunnerPlaysTheSameMatch) {
         // A pass into the zone, or where a shot is on a shot at the far
         // post; a shot the zone or the screen leaves out is a pass a
         // moment later.
-        script << "on pause:pass after " << SCRIPTED.passAfter << " swipe @ball @aim 0.3\n"
-               << "on pause:shot after " << SCRIPTED.shotAfter << " swipe @ball @goal 0.3\n"
+        script << "on pause:pass after " << SCRIPTED.passAfter << " swipe @ball @aim " << SCRIPTED.passSeconds << "\n"
+               << "on pause:shot after " << SCRIPTED.shotAfter << " swipe @ball @goal " << SCRIPTED.shotSeconds << "\n"
                << "on pause:shot after " << SCRIPTED.shotAsPassAfter << " swipe @ball @aim 0.3\n"
                << "once pause after 1.5 shot " << d << "/before.png\n"
                << "once pause after 1.8 shot " << d << "/swipe.png\n"
