@@ -114,9 +114,12 @@ int CountdownBoxRows(const render::Texture& t) {
 // play depends on the frames they land in (a pause's camera drifts, and
 // the points the swipe reads with it), so a change of the engine's matches
 // may take the goal away; a re-pin is a new line here whose scripted match
-// has a goal (either side's) that the display shows with its cut-scene,
-// more than ten pauses of the home side's, and a first pause answered 1.6 s
-// in (the frames of the countdown and the trail are written round it):
+// has a goal that the display shows with its cut-scene (best the home
+// side's: the away side's yellow fills fewer pixels, and its frame stood at
+// the edge of the kit check), more than ten pauses of the home side's, and
+// a first pause answered 1.6 s in (the frames of the countdown and the
+// trail are written round it), at speed level 4 (at 5 the frames of the
+// first pause and of the overview show neither):
 // docs/match-view.md, "Scripts", tells how the line is found.
 struct Scripted {
     int seed, speed;
