@@ -21,9 +21,7 @@ void MatchSceneCutSceneLinks::EnableMatchCamera(bool enable) {
 
 void MatchSceneCutSceneLinks::SetMatchOverlayShown(bool shown) {
     CutSceneSceneLinks::SetMatchOverlayShown(shown);
-    // The overlay's intro stays: the cut-scenes play its club logos and
-    // line-ups over their picture.
-    if (overlay::MatchOverlay* root = overlay::MatchOverlay::Instance()) root->ShowAroundTheIntro(shown);
+    if (overlay::MatchOverlay* root = overlay::MatchOverlay::Instance()) root->gameObject()->SetActive(shown);
 }
 
 void MatchSceneCutSceneLinks::ShowClubLogos() {
