@@ -3,6 +3,7 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <iterator>
 #include <stdexcept>
 
 namespace matchrun {
@@ -154,9 +155,13 @@ void PackedMessages::Add(float time, std::span<const std::uint8_t> message) {
 }
 
 void PackedMessages::DropFrom(float time) {
-    const std::size_t before = entries_.size();
-    std::erase_if(entries_, [time](const Entry& e) { return e.time >= time; });
-    if (entries_.size() == before) return;
+    // The entries are in time order: those dropped are the last ones, and
+    // most states are written after every one kept, so the search starts at
+    // the end.
+    auto from = entries_.end();
+    while (from != entries_.begin() && std::prev(from)->time >= time) --from;
+    if (from == entries_.end()) return;
+    entries_.erase(from, entries_.end());
     lastKnown_ = false;
     // The entries are in time order: what is dropped is the store's end.
     end_ = entries_.empty() ? 0 : entries_.back().offset + entries_.back().packedSize;
@@ -207,8 +212,11 @@ void PackedMessages::TakeAll(const std::function<void(Bytes)>& each) {
     Bytes before;
     for (std::size_t i = 0; i < entries_.size(); ++i) {
         Bytes message = read(i, before);
-        each(message);
-        before = std::move(message);
+        // Only an entry deflated against the one before reads it: otherwise
+        // the message is handed on as it is, not copied.
+        const bool nextReadsThis = i + 1 < entries_.size() && entries_[i + 1].deflated && !entries_[i + 1].alone;
+        if (nextReadsThis) before = message;
+        each(std::move(message));
     }
     entries_.clear();
     end_ = 0;

@@ -152,13 +152,80 @@ struct Scene {
 
 Vector3 up(const Vector3& v, float y) { return {v.x, y, v.z}; }
 
-json intro() {
-    // Empty: it ends at once, and the match cameras' own sweep toward the
-    // kick-off shows the start. Reaction 1 is the transition, which nothing
-    // in this timeline fires.
-    Scene s("TZLIntro", 0.0f, "TZLIntroCutsceneController");
+json lineUp() {
+    // The two sides lined up on the near side of the halfway line facing
+    // the main stand, the referee and his linesmen between them, standing
+    // and breathing while the camera runs along the line. The same scene is
+    // the intro alone (its script by slot, the transition at reaction 1)
+    // and the last look of the game intro (its line-up script, the overlay's
+    // line-ups at reaction 3 soon after the start, the transition at
+    // reaction 2).
+    // Two seconds: the engine's line-up state leaves the game intro's last
+    // look that long after the three before it, before the kick-off.
+    constexpr float LENGTH = 2.0f;
+    constexpr int SIDE = 11;
+    constexpr float LINE = -6.0f, GAP = 0.9f;
+    Scene s("TZLIntro", LENGTH, "TZLIntroCutsceneController");
+    const Vector3 stand = PitchToScene(0, -40, 0);
+    // The officials' places as the line-up script reads them: a linesman,
+    // the referee, a linesman.
+    const std::string linesman1 = s.person("Linesman1", PitchToScene(-GAP, LINE), stand);
+    const std::string referee = s.person("Referee", PitchToScene(0, LINE), stand);
+    const std::string linesman2 = s.person("Linesman2", PitchToScene(GAP, LINE), stand);
+    // Each side from the officials outward, the first place (the line-up's
+    // captain) next to them.
+    std::vector<std::string> home, away;
+    for (int i = 0; i < SIDE; ++i) {
+        const float out = 2.0f * GAP + GAP * static_cast<float>(i);
+        home.push_back(s.person("Home" + std::to_string(i + 1), PitchToScene(-out, LINE), stand));
+        away.push_back(s.person("Away" + std::to_string(i + 1), PitchToScene(out, LINE), stand));
+    }
+    s.script["HomePlayers"] = home;
+    s.script["AwayPlayers"] = away;
+    s.script["Officials"] = {referee, linesman1, linesman2};
+    std::vector<std::string> awayGroup = {linesman1, referee, linesman2};
+    awayGroup.insert(awayGroup.end(), away.begin(), away.end());
+    const json lineupScript = {{"type", "PrematchLineupCutSceneController"},
+                               {"HomePlayers", home},
+                               {"AwayPlayers", awayGroup},
+                               {"BallPrefab", "MatchBall"}};
+    // Along the line from the home end, from the away end, and from in
+    // front of the referee closing in.
+    const Vector3 chest = PitchToScene(0, LINE, 1.2f);
+    s.cameraTrack("Varlo Track 1", {{PitchToScene(-9, LINE - 9, 2.0f), PitchToScene(-5, LINE, 1.2f), 42, 0.0f, 1.3f},
+                                    {PitchToScene(6, LINE - 9, 2.2f), PitchToScene(4, LINE, 1.2f), 42, 0.8f, 1.2f}});
+    s.cameraTrack("Varlo Track 2", {{PitchToScene(9, LINE - 9, 2.0f), PitchToScene(5, LINE, 1.2f), 42, 0.0f, 1.3f},
+                                    {PitchToScene(-6, LINE - 9, 2.2f), PitchToScene(-4, LINE, 1.2f), 42, 0.8f, 1.2f}});
+    s.cameraTrack("Varlo Track 3", {{PitchToScene(0, LINE - 20, 3.5f), chest, 45, 0.0f, 1.3f},
+                                    {PitchToScene(0, LINE - 15, 2.6f), chest, 45, 0.8f, 1.2f}});
+    const std::vector<std::string> everyone = [&] {
+        std::vector<std::string> all = {linesman1, referee, linesman2};
+        for (int i = 0; i < SIDE; ++i) all.push_back(home[static_cast<std::size_t>(i)]), all.push_back(away[static_cast<std::size_t>(i)]);
+        return all;
+    }();
+    for (std::size_t i = 0; i < everyone.size(); ++i) {
+        const float lag = 0.29f * static_cast<float>(i);
+        const std::string who = everyone[i].substr(everyone[i].find('/') + 1);
+        s.tracks.push_back(Scene::animation("Animation Track " + who, everyone[i], {{FigureClip::Idle, 0.0f, LENGTH, 0.9f, lag}}));
+    }
+    s.tracks.push_back({{"name", "Signal Track"},
+                        {"kind", "signal"},
+                        {"binding", ""},
+                        {"markers", json::array({{{"time", 0.3f}, {"signal", "ShowTeamLineUps"}},
+                                                 {{"time", LENGTH - 0.6f}, {"signal", "Transition"}},
+                                                 {{"time", LENGTH - 0.6f}, {"signal", "LineupTransition"}}})}});
     s.reactions.push_back("Transition");
-    return s.form();
+    s.reactions.push_back("LineupTransition");
+    s.reactions.push_back("ShowTeamLineUps");
+    s.showPeople();
+    s.sound("Audio Track Crowd", "crowd", 0.0f, LENGTH, 0.6f);
+    json form = s.form();
+    form["components"].push_back(lineupScript);
+    // The match ball the referee is handed (a place of its own: the ball
+    // itself is the match scene's).
+    form["children"].push_back({{"name", "MatchBall"}, {"position", vec(PitchToScene(0, LINE - 0.4f, 1.0f))},
+                                {"children", json::array({{{"name", "BallHighlight"}}})}});
+    return form;
 }
 
 // The scorer's and his teammates' moves in celebration c (1 to 12): runs,
@@ -347,7 +414,7 @@ json gameEntrance() {
 
 const std::map<std::string, std::function<json()>>& makers() {
     static const std::map<std::string, std::function<json()>> m = {
-        {"Cutscenes/TZLIntro", intro},
+        {"Cutscenes/TZLIntro", lineUp},
         {"Cutscenes/GoalCelebrationCutscene", goalCelebration},
         {"Cutscenes/HalfTime", halfTime},
         {"Cutscenes/TZLPostMatchDraw", [] { return postMatch(false); }},

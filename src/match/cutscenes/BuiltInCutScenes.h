@@ -2,8 +2,8 @@
 // The project's own match cut-scenes for a data folder that lacks their
 // files: the same templates the shipped files under data/Cutscenes/ hold
 // (art::MatchCutSceneArt, which writes them), read from the form made in
-// code rather than from a file. The director loads them by name: the intro
-// ("Cutscenes/TZLIntro"), a goal's celebration
+// code rather than from a file. The director loads them by name: the
+// pre-match line-up ("Cutscenes/TZLIntro"), a goal's celebration
 // ("Cutscenes/GoalCelebrationCutscene"), half time ("Cutscenes/HalfTime"),
 // the end of the match ("Cutscenes/TZLPostMatchDraw",
 // "Cutscenes/TZLPostMatchWinLose") and the game entrance

@@ -90,8 +90,19 @@ void CutScenesController::SetReaction(eCutScene which, int index, const std::fun
                           std::to_string(index));
 }
 
+template <class Script>
+CutSceneScript* CutScenesController::ScriptOf(eCutScene which) const {
+    GameObject* obj = GetCutScene(which);
+    if (!obj) return nullptr;
+    if (Script* own = obj->GetComponentInChildren<Script>(true)) return own;
+    return ScriptOf(which);
+}
+
 void CutScenesController::InitScript(eCutScene which, const CutSceneRequest& request, bool camerasFirst) {
-    CutSceneScript* script = ScriptOf(which);
+    InitScript(ScriptOf(which), request, camerasFirst);
+}
+
+void CutScenesController::InitScript(CutSceneScript* script, const CutSceneRequest& request, bool camerasFirst) {
     if (!script) return;
     if (camerasFirst) script->AssignCameras(CameraBrain.get());
     script->Init(request);
@@ -215,7 +226,7 @@ void CutScenesController::PlaySequence(std::vector<eCutScene> scenes, int curren
 void CutScenesController::StartTZLIntro(Done done) {
     SetPlayersVisible(false);
     CreateCutsceneObject(K::PrematchLineup, false);
-    InitScript(K::PrematchLineup, {.brain = CameraBrain.get()}, false);
+    InitScript(ScriptOf<TZLIntroCutsceneController>(K::PrematchLineup), {.brain = CameraBrain.get()}, false);
     SetReaction(K::PrematchLineup, 0, cutsceneFinishedEvent);
     SetReaction(K::PrematchLineup, 1, playTransitionEvent);
     introTriggered = true;
@@ -234,10 +245,16 @@ void CutScenesController::StartGameIntro(Done done) {
     SetReaction(K::TeamMatchDetails, 1, play2DElementsEvent);
     InitScript(K::GameEntrance, {.brain = CameraBrain.get()}, false);
     SetReaction(K::GameEntrance, 0, cutsceneFinishedEvent);
-    InitScript(K::PrematchLineup, {.brain = CameraBrain.get()}, false);
+    InitScript(ScriptOf<PrematchLineupCutSceneController>(K::PrematchLineup), {.brain = CameraBrain.get()}, false);
     SetReaction(K::PrematchLineup, 0, cutsceneFinishedEvent);
     SetReaction(K::PrematchLineup, 2, playTransitionEvent);
     SetReaction(K::PrematchLineup, 3, play2DLineupElementsEvent);
+    // The intro alone, cut short by this one, leaves the line-up's object
+    // with its own transition on reaction 1: the line-up's is reaction 2,
+    // and one transition ends it.
+    if (GameObject* lineup = GetCutScene(K::PrematchLineup))
+        if (auto* receiver = lineup->GetComponentInChildren<SignalReceiver>(true); receiver && receiver->Count() > 1)
+            receiver->ChangeReactionAtIndex(1, [] {});
     PlaySequence({K::BehindGoal, K::TeamMatchDetails, K::GameEntrance, K::PrematchLineup}, 0, std::move(done));
 }
 

@@ -126,9 +126,15 @@ protected:
 private:
     void SetUp();
     CutSceneScript* ScriptOf(eCutScene which) const;
+    // The kind's script of type Script where its object holds one (the
+    // line-up's asset serves the intro alone and the game intro, each with
+    // a script of its own); else its first script.
+    template <class Script>
+    CutSceneScript* ScriptOf(eCutScene which) const;
     // Dresses the kind's object and binds its cameras (in that order, or
     // cameras first).
     void InitScript(eCutScene which, const CutSceneRequest& request, bool camerasFirst);
+    void InitScript(CutSceneScript* script, const CutSceneRequest& request, bool camerasFirst);
     void EndOfChain(Done done);
     void SetCameraActive(bool active);
     // Binds a kind's camera tracks ("Varlo Track", "Varlo Track 1" to 6) to the camera brain.

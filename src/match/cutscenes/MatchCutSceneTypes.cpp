@@ -121,6 +121,13 @@ void Register() {
             people(go, f, "AwayPlayers", s.AwayPlayers);
             people(go, f, "Officials", s.Officials);
         });
+    registerScript<PrematchLineupCutSceneController>(
+        "PrematchLineupCutSceneController",
+        [](PrematchLineupCutSceneController& s, GameObject& go, const nlohmann::json& f) {
+            people(go, f, "HomePlayers", s.HomePlayers);
+            people(go, f, "AwayPlayers", s.AwayPlayers);
+            one(go, f, "BallPrefab", s.BallPrefab);
+        });
     registerScript<TZLGoalCelebrationCutscene>(
         "TZLGoalCelebrationCutscene", [](TZLGoalCelebrationCutscene& s, GameObject& go, const nlohmann::json& f) {
             people(go, f, "TeamThatScored", s.TeamThatScored);

@@ -418,7 +418,7 @@ float cNewRun::moveToX(v3d* Ptarg, float endSpeed, float maxSpeed, float acc) {
     const float T = lastPhase.time + lastPhase.interval;
     cRunPlan::Vec aLv;
     float tL;
-    cRunPlan::sideways(lat, T, aLv, tL);
+    cRunPlan::sideways(lat, T, {p0->vx, p0->vy, p0->vz}, {Ptarg->vx, Ptarg->vy, Ptarg->vz}, A, aLv, tL);
     Ref<v3d> aL = pooledOf(aLv);
 
     // The phase boundaries count from the plan's start, which is the run's

@@ -42,8 +42,9 @@ struct Line {
 }
 
 // The sideways braking, written into the planners that use it.
-[[gnu::always_inline]] inline void sidewaysOf(const Vec& lat, float ts, Vec& aL, float& tL) {
-    cRunPlan::sidewaysBraking(lat, ts, aL, tL);
+[[gnu::always_inline]] inline void sidewaysOf(const Vec& lat, float ts, const Vec& from, const Vec& to, float hardest,
+                                              Vec& aL, float& tL) {
+    cRunPlan::sidewaysBraking(lat, ts, from, to, hardest, aL, tL);
 }
 // The plan's first two sections around tL, where the sideways braking aL
 // ends: a push along the line for t1 with the sideways braking beside it,
@@ -67,7 +68,10 @@ void cRunPlan::notPositive(const char* what) {
     throw std::invalid_argument(std::string("run planner: ") + what + " must be positive");
 }
 
-void cRunPlan::sideways(const Vec& lat, float ts, Vec& aL, float& tL) { sidewaysOf(lat, ts, aL, tL); }
+void cRunPlan::sideways(const Vec& lat, float ts, const Vec& from, const Vec& to, float hardest, Vec& aL,
+                        float& tL) {
+    sidewaysOf(lat, ts, from, to, hardest, aL, tL);
+}
 
 cRunPlan cRunPlan::bySpeed(v3d* p0, v3d* w, v3d* dest, float speed, float acc) {
     requirePositive(acc, "acceleration");
@@ -88,14 +92,16 @@ cRunPlan cRunPlan::bySpeed(v3d* p0, v3d* w, v3d* dest, float speed, float acc) {
     const Line line = lineAlong(dist > 1e-7f ? toward : unit(w0), dist, w0);
     const float u = line.u;
 
-    const AlongLine phase = cruiseAlongLine(u, dist, speed, acc, line.lat);
+    const Vec from = of(p0);
+    const Vec to = of(dest);
+    const AlongLine phase = cruiseAlongLine(u, dist, speed, acc, line.lat, from, to);
     const float tA = phase.tA;
     const float a = phase.a;
     const float T = phase.total;
     const float ts = T > 0.01f ? T : 0.01f;
     Vec aL;
     float tL;
-    sidewaysOf(line.lat, ts, aL, tL);
+    sidewaysOf(line.lat, ts, from, to, acc, aL, tL);
 
     const Vec along = scaled(line.d, a);
     cRunPlan plan;
@@ -122,11 +128,17 @@ cRunPlan cRunPlan::inTime(v3d* p0, v3d* w, v3d* dest, float t, float acc) {
     // braking is gentle (6 m/s sideways over a corner's 21 s wait is braked
     // at 1 m/s^2 and carried 20 m out, through the boards); where braking at
     // 3 m/s^2, as the other runs brake what is sideways, is the harder, he
-    // brakes so.
+    // brakes so. Where either would carry him through the boards, he
+    // brakes harder (cRunPlan::atTheBoards).
     Vec aL = scaled(line.lat, -(3.125f / t));
     float tL = 0.4f * t;
     if (const float l = len(line.lat); l > kNoSideways) {
-        if (const float q = l / 3.0f / t; q < 0.32f) firmSideways(line.lat, l, q, t, aL, tL);
+        float brake = 3.125f / t * l;
+        if (const float q = l / 3.0f / t; q < 0.32f) {
+            firmSideways(line.lat, l, q, t, aL, tL);
+            brake = 3.0f;
+        }
+        atTheBoards(line.lat, l, t, brake, of(p0), of(dest), acc, aL, tL);
     }
 
     cRunPlan plan;

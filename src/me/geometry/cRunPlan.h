@@ -21,9 +21,13 @@ struct cRunPlan {
 
     // Sideways braking over ts: acceleration aL for tL seconds that returns
     // the sideways offset of velocity lat to 0 at ts. The sideways velocity
-    // is reversed on the way and kept to the end.
-    static void sideways(const Vec& lat, float ts, Vec& aL, float& tL);
-    [[gnu::always_inline]] static void sidewaysBraking(const Vec& lat, float ts, Vec& aL, float& tL) {
+    // is reversed on the way and kept to the end. `from` and `to` are where
+    // the plan starts and ends on the pitch and `hardest` the hardest he may
+    // brake sideways (the run's own acceleration): see atTheBoards.
+    static void sideways(const Vec& lat, float ts, const Vec& from, const Vec& to, float hardest, Vec& aL,
+                         float& tL);
+    [[gnu::always_inline]] static void sidewaysBraking(const Vec& lat, float ts, const Vec& from, const Vec& to,
+                                                       float hardest, Vec& aL, float& tL) {
         if (!(ts > 0.0f)) {
             // No time to brake in: leave the sideways motion alone.
             aL = {};
@@ -32,22 +36,27 @@ struct cRunPlan {
         }
         const float l = std::sqrt(lat.x * lat.x + lat.y * lat.y + lat.z * lat.z);
         const float q = l / 3.0f / ts;
+        float brake;  // how hard the braking chosen slows what is sideways, m/s^2
         if (0.01f < q && q < 0.375f) {
             // The unit vector of lat: q above 0.01 means its length l is
             // positive and finite.
             aL = {lat.x / l * -3.0f, lat.y / l * -3.0f, lat.z / l * -3.0f};
             tL = ts * (1.0f - std::sqrt(1.0f - 2.0f * q));
+            brake = 3.0f;
         } else if (q <= 0.01f && l > kNoSideways) {
             // A long plan with a real sideways speed (a walk of a minute
             // begun at a run): braked evenly over half the plan, he would
             // drift on sideways for half a minute, out through the boards.
             // He brakes at 3 m/s^2 like any other sideways speed.
             firmSideways(lat, l, q, ts, aL, tL);
+            brake = 3.0f;
         } else {
             const float k = -(2.6666667f / ts);
             aL = {lat.x * k, lat.y * k, lat.z * k};
             tL = ts / 2.0f;
+            brake = 2.6666667f / ts * l;
         }
+        if (l > kNoSideways) atTheBoards(lat, l, ts, brake, from, to, hardest, aL, tL);
     }
 
     // A sideways speed below this (m/s) is no sideways speed: it is left to
@@ -59,6 +68,70 @@ struct cRunPlan {
     [[gnu::always_inline]] static void firmSideways(const Vec& lat, float l, float q, float ts, Vec& aL, float& tL) {
         aL = {lat.x / l * -3.0f, lat.y / l * -3.0f, lat.z / l * -3.0f};
         tL = ts * (2.0f * q / (1.0f + std::sqrt(1.0f - 2.0f * q)));
+    }
+
+    // The boards round the pitch (the lines the engine keeps a ball inside,
+    // cMatch::clampInsideWalls): behind the goal lines, beyond the touch
+    // line on the +y side and beyond the tunnel-side touch line.
+    static constexpr float kBoardsX = 55.7f;
+    static constexpr float kBoardsY = 42.7f;
+    static constexpr float kBoardsTunnelY = -47.3f;
+    [[gnu::always_inline]] static bool insideBoards(const Vec& p) {
+        return -kBoardsX <= p.x && p.x <= kBoardsX && kBoardsTunnelY <= p.y && p.y <= kBoardsY;
+    }
+    // How far from (x, y) along the unit direction (ux, uy) on the ground
+    // the boards are: 0 or less from a point at or behind them going out,
+    // kFarFromBoards along no direction on the ground.
+    static constexpr float kFarFromBoards = 1e9f;
+    [[gnu::always_inline]] static float roomToBoards(float x, float y, float ux, float uy) {
+        float room = kFarFromBoards;
+        if (ux > 0.0f) {
+            const float r = (kBoardsX - x) / ux;
+            if (r < room) room = r;
+        } else if (ux < 0.0f) {
+            const float r = (-kBoardsX - x) / ux;
+            if (r < room) room = r;
+        }
+        if (uy > 0.0f) {
+            const float r = (kBoardsY - y) / uy;
+            if (r < room) room = r;
+        } else if (uy < 0.0f) {
+            const float r = (kBoardsTunnelY - y) / uy;
+            if (r < room) room = r;
+        }
+        return room;
+    }
+    // A sideways braking of `brake` m/s^2 against lat (of length l) carries
+    // him l^2 / (2 brake) across before he turns back: from a run towards
+    // the goal line at 8 m/s, braked at 3 m/s^2, 10.7 m, through the boards
+    // 3.7 m behind it. Where that reach passes the boards, he brakes as hard
+    // as stopping at them needs, up to `hardest`; from at or behind them,
+    // going out, at `hardest`. A braking that keeps him inside, or that
+    // brakes as hard already, stands. The harder braking brings the offset
+    // back to 0 at ts as the others do (in the form of firmSideways).
+    // The room is the lesser of that from the plan's start and from its end:
+    // the room along one direction is least at an end of any straight way
+    // inside the boards, so the sideways reach added to wherever he is on
+    // his way there stays inside them. A plan to a point behind the boards
+    // (the tunnel, the benches) goes there through their gap: it stands.
+    [[gnu::always_inline]] static void atTheBoards(const Vec& lat, float l, float ts, float brake, const Vec& from,
+                                                   const Vec& to, float hardest, Vec& aL, float& tL) {
+        if (!insideBoards(to)) return;
+        const float ux = lat.x / l, uy = lat.y / l;
+        const float fromStart = roomToBoards(from.x, from.y, ux, uy);
+        const float fromEnd = roomToBoards(to.x, to.y, ux, uy);
+        const float room = fromStart < fromEnd ? fromStart : fromEnd;
+        const float reach = l * l / (2.0f * brake);
+        if (!(reach > room)) return;
+        float b = hardest;
+        if (room > 0.0f) {
+            const float need = l * l / (2.0f * room);
+            if (need < b) b = need;
+        }
+        if (!(b > brake)) return;
+        const float qb = l / b / ts;
+        aL = {lat.x / l * -b, lat.y / l * -b, lat.z / l * -b};
+        tL = ts * (2.0f * qb / (1.0f + std::sqrt(1.0f - 2.0f * qb)));
     }
 
     // By speed: reach `speed`, then hold it until arrival (with what is kept
@@ -120,8 +193,10 @@ struct cRunPlan {
     // no more than at those ends and at the start, both parts changing
     // evenly between them. A slower cruise reaches its speed sooner, with
     // more sideways left: it is checked again, a few times at most.
+    // `from` and `to` are the plan's ends, for the sideways braking at the
+    // boards.
     [[gnu::always_inline]] static AlongLine cruiseAlongLine(float u, float dist, float speed, float acc,
-                                                            const Vec& lat) {
+                                                            const Vec& lat, const Vec& from, const Vec& to) {
         AlongLine phase = alongLine(u, dist, speed, acc);
         if (!(speed > 0.0f)) return phase;
         const float top2 = speed * speed;
@@ -130,7 +205,7 @@ struct cRunPlan {
             const float ts = phase.total > 0.01f ? phase.total : 0.01f;
             Vec aL;
             float tL;
-            sidewaysBraking(lat, ts, aL, tL);
+            sidewaysBraking(lat, ts, from, to, acc, aL, tL);
             const float tC = phase.tA < tL ? phase.tA : tL;
             const Vec atCruise{lat.x + aL.x * tC, lat.y + aL.y * tC, lat.z + aL.z * tC};
             const Vec kept{lat.x + aL.x * tL, lat.y + aL.y * tL, lat.z + aL.z * tL};

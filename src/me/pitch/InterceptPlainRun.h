@@ -130,7 +130,7 @@ struct InterceptPlainRun {
         }
         const float u = w.x * d.x + w.y * d.y + w.z * d.z;
         const Vec lat{w.x - u * d.x, w.y - u * d.y, w.z - u * d.z};
-        const float T = cRunPlan::cruiseAlongLine(u, dist, speed, acc, lat).total;
+        const float T = cRunPlan::cruiseAlongLine(u, dist, speed, acc, lat, p0, dest).total;
         return T > 0.01f ? T : 0.01f;
     }
     // The position query at simulation time simTime + t.

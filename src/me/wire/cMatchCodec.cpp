@@ -1161,7 +1161,10 @@ Ref<p3d> cMatchCodec::unsquishP3D() {
     v3d::copy(vel, piece->kickVelocity);
     v3d::cache.Add(pos);
     v3d::cache.Add(vel);
-    for (Ref<cCurveSection>& s : sections) piece->sections.push_back(std::move(s));
+    // A new piece has no sections: the decoded list becomes its own.
+    if (piece->sections.empty()) piece->sections = std::move(sections);
+    else
+        for (Ref<cCurveSection>& s : sections) piece->sections.push_back(std::move(s));
     piece->friction = friction;
     piece->airFriction = airFriction;
     piece->t = t;

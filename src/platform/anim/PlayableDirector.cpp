@@ -196,16 +196,22 @@ void PlayableDirector::CollectTrackMarkers(const TimelineTrack& track, bool mute
 void PlayableDirector::Evaluate() {
     if (!playableAsset) return;
     std::shared_ptr<TimelineAsset> asset = playableAsset;
+    // The muted tracks let go first: of alternatives bound to one brain or
+    // one animator (a scene's camera tracks, its celebrations), the muted
+    // ones never take back what the playing one gives in the same step.
+    const auto releaseMuted = [this](const auto& self, const TimelineTrack& track, bool muted) -> void {
+        muted = muted || track.muted;
+        for (const auto& c : track.children) self(self, *c, muted);
+        if (muted) Release(track);
+    };
+    for (const auto& t : asset->rootTracks) releaseMuted(releaseMuted, *t, false);
     for (const auto& t : asset->rootTracks) EvaluateTrack(*t, false);
 }
 
 void PlayableDirector::EvaluateTrack(const TimelineTrack& track, bool muted) {
     muted = muted || track.muted;
+    if (muted) return;
     for (const auto& c : track.children) EvaluateTrack(*c, muted);
-    if (muted) {
-        Release(track);
-        return;
-    }
     const Binding b = GetGenericBinding(&track);
     const float t = time_;
     switch (track.kind) {

@@ -4,9 +4,11 @@
 // close, the goal line under it), the match details over the centre circle
 // (the overlay's club logos asked for), then the teams' entrance (the crowd
 // clapping as it begins), the two sides in their kits behind the
-// officials, all without an error on the console; it ends with its
-// post-match line-up, seen through the cut-scene camera with the pitch
-// players hidden; a goal's celebration (started through the scene's seam,
+// officials, and last the line-up of both sides with the officials between
+// them (the overlay's line-ups asked for, one transition at its end), all
+// without an error on the console; the match ends with its post-match
+// line-up, seen through the cut-scene camera with the pitch players
+// hidden; a goal's celebration (started through the scene's seam,
 // and by the goal of a played match) shows the scorer's side dressed in
 // their kit in a huddle by the corner flag, moving as the timeline's
 // celebration tracks pose them.
@@ -33,6 +35,7 @@
 #include <initializer_list>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -115,7 +118,9 @@ TEST_F(CutScenesInTheView, TheMatchEndsWithTheLineUpSeenThroughTheCutSceneCamera
         const CutScenesController* d = CutScenesController::instance();
         if (!d || !d->IsPlaying() || std::string(scene.seenThrough()) != "cutscene") continue;
         for (const matchview::Placed& p : scene.placed()) playersHidden = playersHidden && p.kind != "player";
-        EXPECT_NE(d->Current, K::PrematchLineup) << "the intro ends before it is seen";
+        if (d->Current == K::PrematchLineup) {
+            EXPECT_LT(c.MatchTime(), 30.0f) << "the line-up is seen only as the game intro's last look";
+        }
         if ((d->Current == K::PostMatchDraw || d->Current == K::PostMatchWin) && ++framesOfPostMatch == 45) {
             postMatchSeen = true;
             const render::Texture frame = Draw();
@@ -135,8 +140,18 @@ TEST_F(CutScenesInTheView, TheMatchEndsWithTheLineUpSeenThroughTheCutSceneCamera
 TEST_F(CutScenesInTheView, APlayedMatchOpensWithTheGameIntroAndThePictureGoesBackToTheMatchCameras) {
     ME::MatchSceneController& c = match->controller();
     const long errorsBefore = Debug::ErrorCount();
-    int framesOfEntrance = 0, framesOfBehindGoal = 0, framesOfDetails = 0;
-    bool checked = false, endedBeforeKickOff = false, behindGoalChecked = false, detailsChecked = false;
+    // What the console says of the intro's cut-scenes (a reaction an asset lacks ...).
+    std::vector<std::string> saidOfTheIntro;
+    Debug::SetSink([&saidOfTheIntro](Debug::Level level, std::string_view line) {
+        if (level != Debug::Level::Log && line.find("Cutscenes/") != std::string_view::npos)
+            saidOfTheIntro.emplace_back(line);
+    });
+    struct SinkReset {
+        ~SinkReset() { Debug::SetSink({}); }
+    } sinkReset;
+    int framesOfEntrance = 0, framesOfBehindGoal = 0, framesOfDetails = 0, framesOfLineUp = 0;
+    bool checked = false, endedBeforeKickOff = false, behindGoalChecked = false, detailsChecked = false,
+         lineUpChecked = false;
     std::vector<K> seenInOrder;
     for (int n = 0; n < 3000 && !match->finished(); ++n) {
         Frame();
@@ -185,6 +200,18 @@ TEST_F(CutScenesInTheView, APlayedMatchOpensWithTheGameIntroAndThePictureGoesBac
             EXPECT_NE(std::find(links.begin(), links.end(), "clapping"), links.end());
             checked = true;
         }
+        if (seen && d->Current == K::PrematchLineup && ++framesOfLineUp == 30) {
+            const render::Texture frame = Draw();
+            Save(frame, "line-up.png");
+            // Both sides' eleven and the referee with his two linesmen,
+            // in a line along the camera's view, not an empty pitch.
+            ASSERT_EQ(People().size(), 25u);
+            EXPECT_GE(PeopleInTheirShirts(frame), 8) << "the two sides in their kits";
+            for (const matchview::Placed& p : scene.placed()) EXPECT_NE(p.kind, "player");
+            const std::vector<std::string>& links = d->links->asked();
+            EXPECT_NE(std::find(links.begin(), links.end(), "team line-ups"), links.end()) << "the overlay's line-ups";
+            lineUpChecked = true;
+        }
         // Over before the kick-off: the match cameras have the picture.
         const ME::cState* shown = c.shownState();
         if (checked && shown && shown->engineState == ME::engineStates::KICK_OFF_PREPARE) {
@@ -195,16 +222,22 @@ TEST_F(CutScenesInTheView, APlayedMatchOpensWithTheGameIntroAndThePictureGoesBac
     EXPECT_TRUE(checked) << "the teams' entrance was seen";
     EXPECT_TRUE(behindGoalChecked) << "the look from behind the goal was seen";
     EXPECT_TRUE(detailsChecked) << "the match details were seen";
-    // The last of the four, the line-up, is empty: it ends before a frame shows it.
-    EXPECT_EQ(seenInOrder, (std::vector<K>{K::BehindGoal, K::TeamMatchDetails, K::GameEntrance}));
+    EXPECT_TRUE(lineUpChecked) << "the line-up was seen";
+    // The intro alone, started with the match, gives way to the game intro
+    // before a frame shows it; the game intro's four are seen in order.
+    EXPECT_EQ(seenInOrder, (std::vector<K>{K::BehindGoal, K::TeamMatchDetails, K::GameEntrance, K::PrematchLineup}));
     EXPECT_EQ(CutScenesController::instance()->Current, K::PrematchLineup);
     EXPECT_EQ(Debug::ErrorCount(), errorsBefore) << "no cut-scene of the intro is missing";
+    EXPECT_EQ(saidOfTheIntro, std::vector<std::string>{}) << "each holds the reactions the director sets";
     EXPECT_TRUE(endedBeforeKickOff);
     const std::vector<std::string>& asked = c.cutScenes->asked();
     ASSERT_GE(asked.size(), 2u);
     EXPECT_EQ(asked[0], "intro");
     EXPECT_EQ(asked[1], "game intro");
     EXPECT_EQ(std::count(asked.begin(), asked.end(), "game intro"), 1);
+    // The line-up's transition, once.
+    const std::vector<std::string>& links = CutScenesController::instance()->links->asked();
+    EXPECT_EQ(std::count(links.begin(), links.end(), "transition"), 1);
 }
 
 TEST_F(CutScenesInTheView, AGoalsCelebrationShowsTheScorersSideInTheirKitByTheCornerFlag) {

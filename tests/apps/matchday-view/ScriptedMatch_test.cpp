@@ -106,14 +106,26 @@ int CountdownBoxRows(const render::Texture& t) {
     return rows;
 }
 
-// The scripted match: its seed and speed level. Which match the swipes play
-// depends on the frames they land in, so a change of the engine's matches
-// may take its goal away; a re-pin is a new seed here whose scripted match
-// has a goal (either side's) and whose first pause of the home side's shows
-// its countdown. (Seed 12 since the game intro's first two cut-scenes have
-// content: seed 9's match at the top speed has no goal.)
-constexpr int SCRIPTED_SEED = 12;
-constexpr int SCRIPTED_SPEED = 4;
+// The scripted match: its seed, its speed level and the swipes, each when
+// it goes down (in display seconds after a pause holds) and how long it
+// takes (a quicker swipe kicks harder): the pass at a pass pause, the shot
+// into the goal mouth at a shot pause and, where that shot was left out
+// (the goal off the screen), a pass at the shot pause. Which match the swipes
+// play depends on the frames they land in (a pause's camera drifts, and
+// the points the swipe reads with it), so a change of the engine's matches
+// may take the goal away; a re-pin is a new line here whose scripted match
+// has a goal that the display shows with its cut-scene (best the home
+// side's: the away side's yellow fills fewer pixels, and its frame stood at
+// the edge of the kit check), more than ten pauses of the home side's, and
+// a first pause answered 1.6 s in (the frames of the countdown and the
+// trail are written round it), at speed level 4 (at 5 the frames of the
+// first pause and of the overview show neither):
+// docs/match-view.md, "Scripts", tells how the line is found.
+struct Scripted {
+    int seed, speed;
+    double passAfter, passSeconds, shotAfter, shotSeconds, shotAsPassAfter;
+};
+constexpr Scripted SCRIPTED{7, 4, 2.4, 0.35, 1.6, 0.2, 2.4};
 
 TEST(MatchViewScripted, AUserSwipesAtEveryPauseAndTheRunnerPlaysTheSameMatch) {
     testsupport::XvfbDisplay display;
@@ -125,9 +137,9 @@ TEST(MatchViewScripted, AUserSwipesAtEveryPauseAndTheRunnerPlaysTheSameMatch) {
         // A pass into the zone, or where a shot is on a shot at the far
         // post; a shot the zone or the screen leaves out is a pass a
         // moment later.
-        script << "on pause:pass after 1.6 swipe @ball @aim 0.3\n"
-               << "on pause:shot after 1.6 swipe @ball @goal 0.3\n"
-               << "on pause:shot after 2.4 swipe @ball @aim 0.3\n"
+        script << "on pause:pass after " << SCRIPTED.passAfter << " swipe @ball @aim " << SCRIPTED.passSeconds << "\n"
+               << "on pause:shot after " << SCRIPTED.shotAfter << " swipe @ball @goal " << SCRIPTED.shotSeconds << "\n"
+               << "on pause:shot after " << SCRIPTED.shotAsPassAfter << " swipe @ball @aim 0.3\n"
                << "once pause after 1.5 shot " << d << "/before.png\n"
                << "once pause after 1.8 shot " << d << "/swipe.png\n"
                // A pause is refused while a pause, a cut-scene or a camera
@@ -149,7 +161,7 @@ TEST(MatchViewScripted, AUserSwipesAtEveryPauseAndTheRunnerPlaysTheSameMatch) {
     }
     const std::string inputs = (dir / "inputs.txt").string();
     const std::string view = run(std::string("'") + MATCHDAY_VIEW_BINARY +
-                                 "' --seed " + std::to_string(SCRIPTED_SEED) + " --speed " + std::to_string(SCRIPTED_SPEED) +
+                                 "' --seed " + std::to_string(SCRIPTED.seed) + " --speed " + std::to_string(SCRIPTED.speed) +
                                  " --frame-step 0.0333333 --user home --feature PausingMatch --script '" + d +
                                  "/play.txt' --record-inputs '" + inputs + "' --hash");
     ASSERT_FALSE(hashLine(view).empty()) << view;
@@ -166,7 +178,7 @@ TEST(MatchViewScripted, AUserSwipesAtEveryPauseAndTheRunnerPlaysTheSameMatch) {
 
     // The runner plays the same match from the inputs alone; without them
     // (the pauses timed out) it is another match.
-    const std::string runner = std::string("'") + ME_MATCH_BINARY + "' --seed " + std::to_string(SCRIPTED_SEED) + " --hash --user home";
+    const std::string runner = std::string("'") + ME_MATCH_BINARY + "' --seed " + std::to_string(SCRIPTED.seed) + " --hash --user home";
     EXPECT_EQ(hashLine(run(runner + " --inputs '" + inputs + "'")), hashLine(view));
     EXPECT_NE(hashLine(run(runner)), hashLine(view));
 

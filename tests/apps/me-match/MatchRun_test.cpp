@@ -276,11 +276,11 @@ TEST(MatchRun, InteractionTextsReachTheRunnerAsTexts) {
 TEST(MatchRun, TheTraceShowsTheMatchClock) {
     Debug::SetSink([](Debug::Level, std::string_view) {});
     matchrun::RunOptions options;
-    // Injuries are rare in short matches: seed 23 gives one in a 30-minute
-    // match nobody touches, the first of seeds 1-120 since a fall is cut
-    // where it ends and sideways speeds are braked hard (seed 11's moved
-    // away; before, seed 82).
-    options.seed = 23;
+    // Injuries are rare in short matches: seed 31 gives one in a 30-minute
+    // match nobody touches, the first of seeds 1-120 since what is sideways
+    // stops at the boards (seed 23's moved away; before, seed 11, and seed
+    // 82 before a fall was cut where it ends).
+    options.seed = 31;
     options.lengthMinutes = 30.0f;
     options.unattended = true;
     const matchrun::MatchResult r = matchrun::playMatch(options);
@@ -649,7 +649,9 @@ TEST(MatchRun, TheNamedMatchesMoveAsTheRulesAllow) {
 // Nor between two frames (0.2 m/s for the rounding): seed 18's substitute,
 // whose fall the next state cut back to the start of the state before,
 // was carried back 9 m in one frame. Seeds 51 and 40: a fall ending in a
-// run at a steady speed whose acceleration was rounding's remains.
+// run at a steady speed whose acceleration was rounding's remains. Seed 56:
+// a player running out towards the goal line at 8 m/s, sent to a ball by the
+// corner flag, braked that at 3 m/s^2 through the boards.
 TEST(MatchRun, FullLengthMatchesMoveAsFootballersDo) {
     Debug::SetSink([](Debug::Level, std::string_view) {});
     struct Named {
@@ -667,10 +669,12 @@ TEST(MatchRun, FullLengthMatchesMoveAsFootballersDo) {
     // kick's touch are mended. Seeds 51 and 40: a player whose fall ended
     // in a phase run at a steady speed ran on at 6 m/s through a card
     // decision (29.5 m beyond the lines through the corner of the stands,
-    // and 12.4 m beyond the touch line); he now stops.
+    // and 12.4 m beyond the touch line); he now stops. Seed 56: 10.7 m
+    // behind the goal line; what is sideways now stops at the boards.
     for (const Named& n : {Named{70, false, true}, Named{57, false, true}, Named{23, false, true},
                            Named{43, true, true}, Named{31, false, true}, Named{72, false, true},
-                           Named{18, false, true}, Named{51, false, true}, Named{40, false, true}}) {
+                           Named{18, false, true}, Named{51, false, true}, Named{40, false, true},
+                           Named{56, false, true}}) {
         SCOPED_TRACE("seed " + std::to_string(n.seed) + (n.squads ? " with the squads" : ""));
         matchrun::RunOptions options;
         options.seed = n.seed;

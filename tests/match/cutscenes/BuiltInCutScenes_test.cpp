@@ -48,7 +48,7 @@ TEST_F(BuiltInCutScenesTest, EveryNameGivesAScriptOnATimelineThatEndsWithReactio
             EXPECT_EQ(track->name.rfind("Varlo Track ", 0), 0u) << track->name;
             for (const TimelineClip& clip : track->clips) EXPECT_TRUE(clip.camera) << clip.name;
         }
-        EXPECT_EQ(cameraTracks > 0, kind != K::PrematchLineup);
+        EXPECT_GT(cameraTracks, 0);
     }
     EXPECT_EQ(BuiltInCutScenes::Template("Cutscenes/SubsCutscene"), nullptr);
     EXPECT_EQ(BuiltInCutScenes::Template("Cutscenes/NoSuchScene"), nullptr);

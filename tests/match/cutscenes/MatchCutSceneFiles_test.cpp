@@ -85,24 +85,31 @@ TEST_F(ShippedCutScenes, EachFileIsTheGeneratorsOutputAndHoldsTheNamedTracks) {
         std::set<std::string> cameras;
         std::set<std::string> sounds;  // "track: clip"
         std::size_t animated;          // animation tracks, each on a person of the scene
-        std::string signal;            // the one signal of its signal track, if it has one
-        bool scripted = true;          // the game intro's first two have no script
+        std::vector<std::string> signals;  // its signal track's, in time order
+        bool scripted = true;              // the game intro's first two have no script
     };
     const std::vector<Case> cases = {
-        {"Cutscenes/TZLIntro", {}, {}, 0, ""},
-        {"Cutscenes/GoalCelebrationCutscene", {"Varlo Track 1"}, {"Audio Track Cheer: Sounds/CrowdCheer"}, 60, ""},
-        {"Cutscenes/HalfTime", {"Varlo Track 1", "Varlo Track 2", "Varlo Track 3"}, {"Audio Track Crowd: crowd"}, 0, ""},
-        {"Cutscenes/TZLPostMatchDraw", {"Varlo Track 1"}, {"Audio Track Applause: clapping"}, 11, ""},
+        // Both sides and the three officials; the overlay's line-ups
+        // (reaction 3) early, the intro's transition (1) and the game
+        // intro's (2) near the end.
+        {"Cutscenes/TZLIntro",
+         {"Varlo Track 1", "Varlo Track 2", "Varlo Track 3"},
+         {"Audio Track Crowd: crowd"},
+         25,
+         {"ShowTeamLineUps", "Transition", "LineupTransition"}},
+        {"Cutscenes/GoalCelebrationCutscene", {"Varlo Track 1"}, {"Audio Track Cheer: Sounds/CrowdCheer"}, 60, {}},
+        {"Cutscenes/HalfTime", {"Varlo Track 1", "Varlo Track 2", "Varlo Track 3"}, {"Audio Track Crowd: crowd"}, 0, {}},
+        {"Cutscenes/TZLPostMatchDraw", {"Varlo Track 1"}, {"Audio Track Applause: clapping"}, 11, {}},
         {"Cutscenes/TZLPostMatchWinLose",
          {"Varlo Track 1", "Varlo Track 2"},
          {"Audio Track Applause: clapping", "Audio Track Cheer: Sounds/CrowdCheer"},
          11,
-         ""},
+         {}},
         {"Cutscenes/GameEntrance", {"Varlo Track 1", "Varlo Track 2", "Varlo Track 3"}, {"Audio Track Crowd: crowd"}, 9,
-         GameEntranceCutSceneController::REF_COLLECT_BALL},
-        {"Cutscenes/BehindGoal", {"Varlo Track 1"}, {"Audio Track Crowd: crowd"}, 0, "", false},
+         {GameEntranceCutSceneController::REF_COLLECT_BALL}},
+        {"Cutscenes/BehindGoal", {"Varlo Track 1"}, {"Audio Track Crowd: crowd"}, 0, {}, false},
         // Its signal is reaction 1, the overlay's club logos.
-        {"Cutscenes/TeamMatchDetails", {"Varlo Track 1"}, {"Audio Track Crowd: crowd"}, 0, "ShowClubLogos", false},
+        {"Cutscenes/TeamMatchDetails", {"Varlo Track 1"}, {"Audio Track Crowd: crowd"}, 0, {"ShowClubLogos"}, false},
     };
     ASSERT_EQ(art::MatchCutScenePaths().size(), cases.size());
     for (const Case& c : cases) {
@@ -150,12 +157,18 @@ TEST_F(ShippedCutScenes, EachFileIsTheGeneratorsOutputAndHoldsTheNamedTracks) {
             EXPECT_EQ(people->kind, TrackKind::Activation);
         }
         const auto signal = director->FindTrack("Signal Track");
-        EXPECT_EQ(signal != nullptr, !c.signal.empty());
+        EXPECT_EQ(signal != nullptr, !c.signals.empty());
         if (signal) {
-            ASSERT_EQ(signal->markers.size(), 1u);
-            EXPECT_EQ(signal->markers[0].signal, c.signal);
-            EXPECT_EQ(t->GetComponent<SignalReceiver>()->GetSignalAtIndex(1), c.signal);
+            std::vector<std::string> fired;
+            for (const auto& m : signal->markers) fired.push_back(m.signal);
+            EXPECT_EQ(fired, c.signals);
         }
+        // Reaction 0 ends it; the others are its signals, each once.
+        const auto* receiver = t->GetComponent<SignalReceiver>();
+        std::set<std::string> reacting;
+        for (int i = 1; i < receiver->Count(); ++i) reacting.insert(receiver->GetSignalAtIndex(i));
+        EXPECT_EQ(reacting, std::set<std::string>(c.signals.begin(), c.signals.end()));
+        EXPECT_EQ(static_cast<std::size_t>(receiver->Count()), c.signals.size() + 1);
     }
     // The goal's twelve celebrations: groups of the scorer's side, the first
     // playing until the script chooses.
@@ -258,6 +271,60 @@ TEST_F(ShippedCutScenes, TheDirectorPlaysATimelinesSoundsOnlyWhileSoundEffectsAr
         EXPECT_EQ(heard("sound clapping"), sfx == 0 ? 1 : 0);
         EXPECT_EQ(heard("sound Sounds/CrowdCheer"), sfx == 0 ? 1 : 0);
     }
+}
+
+// The line-up both intros play. Alone, its intro script dresses both
+// sides by slot and the three officials, and its transition (reaction 1)
+// fires before its end; cut short by the game intro (which the line-up
+// state starts soon after), the same object is dressed again by its
+// line-up script and ends the game intro: the overlay's line-ups
+// (reaction 3), then its own transition (reaction 2), once.
+TEST_F(ShippedCutScenes, TheLineUpIsTheIntroAloneAndTheGameIntrosLastLookWithOneTransitionEach) {
+    GameObject* root = GameObject::Create("CutScenes");
+    GameObject* camera = GameObject::Create("CutSceneCamera", root->transform());
+    camera->AddComponent<CameraBrain>();
+    camera->SetActive(false);
+    auto* director = root->AddComponent<CutScenesController>();
+    director->Camera = camera;
+    director->CameraBrain = camera->GetComponent<CameraBrain>();
+    const auto links = std::make_shared<CutSceneSceneLinks>();
+    director->links = links;
+    auto count = [&](const std::string& what) { return std::ranges::count(links->asked(), what); };
+    auto playOut = [&] {
+        for (int n = 0; n < 1500 && director->IsPlaying(); ++n) frame(1.0 / 30.0);
+    };
+    director->StartTZLIntro({});
+    std::vector<std::string> people;
+    for (const char* group : {"Home", "Away"})
+        for (int i = 1; i <= 11; ++i) people.push_back(group + std::to_string(i));
+    for (const char* official : {"Referee", "Linesman1", "Linesman2"}) people.push_back(official);
+    std::vector<std::string> dressed = cast->dressed;
+    std::ranges::sort(people);
+    std::ranges::sort(dressed);
+    EXPECT_EQ(dressed, people) << "both sides' eleven and the officials, each once";
+    playOut();
+    EXPECT_FALSE(director->IsPlaying());
+    EXPECT_EQ(count("transition"), 1);
+    EXPECT_EQ(count("team line-ups"), 0) << "the intro alone shows no line-ups";
+
+    cast->dressed.clear();
+    director->StartTZLIntro({});
+    for (int n = 0; n < 3; ++n) frame(1.0 / 30.0);
+    director->StartGameIntro({});
+    dressed = cast->dressed;
+    std::ranges::sort(dressed);
+    std::vector<std::string> twice;
+    for (const std::string& p : people) twice.insert(twice.end(), {p, p});
+    // The entrance's people, then the line-up's again by its own script.
+    EXPECT_TRUE(std::ranges::includes(dressed, twice)) << "the line-up dressed by both scripts";
+    playOut();
+    EXPECT_FALSE(director->IsPlaying());
+    EXPECT_EQ(director->Current, K::PrematchLineup);
+    EXPECT_EQ(count("transition"), 2) << "one more, the line-up's own";
+    EXPECT_EQ(count("team line-ups"), 1);
+    const auto& asked = links->asked();
+    const auto lineUps = std::ranges::find(asked, "team line-ups");
+    EXPECT_NE(std::find(lineUps, asked.end(), "transition"), asked.end()) << "the transition after the line-ups";
 }
 
 }  // namespace

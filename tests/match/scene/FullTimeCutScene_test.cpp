@@ -128,19 +128,19 @@ TEST_F(ControllerScene, APlayedMatchPlaysTheChosenFullTimeSceneAndStopsAtItsBrea
     }
 }
 
-// The scene follows the result the display reached. Seed 117's only goal
-// (home, 69:58; the first such match of seeds 1-200 with its goal past the
-// hour since a fall is cut where it ends and sideways speeds are braked
-// hard; before, seed 14 at 75:34) comes within the last minute the engine
-// plays ahead of the whistle, before the statistics take it in: read from
-// them, the user's win left him at mid-table in his last game and the
-// opponents celebrated.
+// The scene follows the result the display reached. Seed 123's only goal
+// (home, 83:07; the first such match of seeds 1-200 with its goal past the
+// hour since what is sideways stops at the boards; before, seed 117 at
+// 69:58, and seed 14 at 75:34 before a fall was cut where it ends) comes
+// within the last minute the engine plays ahead of the whistle, before the
+// statistics take it in: read from them, the user's win left him at
+// mid-table in his last game and the opponents celebrated.
 TEST_F(ControllerScene, TheFullTimeSceneFollowsALateGoal) {
     const testsupport::RunnerMatch runner =
-        testsupport::RunnerMatchOf(117, testsupport::RunnerAnswers::ComputerManaged);
+        testsupport::RunnerMatchOf(123, testsupport::RunnerAnswers::ComputerManaged);
     ASSERT_EQ(runner.goals(), 1);
     FrameLoop::Instance().Reset(std::make_shared<::ManualClock>());
-    startMatch(117, 5, MatchSceneController::HIGHLIGHT_KEY, PauseAnswers::ComputerManaged);
+    startMatch(123, 5, MatchSceneController::HIGHLIGHT_KEY, PauseAnswers::ComputerManaged);
     // Last game at 9 points: a win (12) is above mid-table (10), a draw or a loss is not.
     context.Fixture()->seasonStanding = standing(9, 1);
     controller->StartSeController();

@@ -391,11 +391,12 @@ const Event kEvents[] = {
     // are mended (before, seed 20).
     {"PenaltyForAFoulPlacedInTheArea", foulsOnTheSpot(27), penalty},
     // An injury is rare in short matches too (one in the 3-minute matches
-    // of seeds 1 to 9000); seed 23 gives one in a 30-minute match, the first
-    // of seeds 1 to 300 (31 and 72 the next) since a fall is cut where it
-    // ends and sideways speeds are braked hard (before, seed 11; seeds 82 and
-    // 23 before runs were held to a footballer's top speed).
-    {"Injury", match(23, 30.0f), injury},
+    // of seeds 1 to 9000); seed 31 gives one in a 30-minute match, the first
+    // of seeds 1 to 300 (72 and 94 the next) since what is sideways stops at
+    // the boards (before, seed 23; seed 11 before a fall was cut where it
+    // ends; seeds 82 and 23 before runs were held to a footballer's top
+    // speed).
+    {"Injury", match(31, 30.0f), injury},
     {"Substitution", withSubstitute(2, 60.0f), substitution},
     {"ShootOutInACupTie", cupTie(1), shootout},
 };

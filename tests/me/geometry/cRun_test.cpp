@@ -2,6 +2,7 @@
 #include "me/geometry/cNewRun.h"
 #include "me/geometry/cRun.h"
 #include "me/geometry/cRunSection.h"
+#include "me/geometry/cSimClock.h"
 #include "me/geometry/v3d.h"
 
 #include <gtest/gtest.h>
@@ -639,6 +640,69 @@ TEST(RunPlanners, ALongPlanBrakesWhatIsSidewaysAsHardAsAnyOther) {
     Ref<cRun> quick = cRun::moveToTime(V(0, 0), V(5, 0), V(0, 4), 1.0f, 30.0f);
     EXPECT_NEAR(quick->sections[0]->acc->vy, -12.5f, 1e-4f);
     EXPECT_NEAR(cRun::position(quick, 1.0f)->vy, 0.0f, 1e-4f);
+}
+
+// What is sideways at a plan's start is braked at 3 m/s^2, which stops a
+// sideways 8 m/s in 10.7 m: a footballer sent from the goal line's side of
+// the box to a ball by the corner flag while running out towards the goal
+// line went on 10.7 m across, through the boards 3.7 m behind the line,
+// before he turned. Where the boards come first he brakes as hard as
+// stopping at them needs (up to the run's acceleration; from behind them,
+// going out, at that), in each planner; where 3 m/s^2 keeps him inside,
+// or the run goes behind the boards on purpose (to the tunnel), it stands.
+TEST(RunPlanners, WhatIsSidewaysStopsAtTheBoards) {
+    cSimClock::simTime = 0.0f;
+    enum class Plan { BySpeed, InTime, ToEndSpeed };
+    struct Case {
+        const char* what;
+        Plan plan;
+        float x, y, vx, vy, toX, toY;
+        float acc;
+        float sideways;  // the plan's first sideways acceleration along the start's sideways speed (0: not looked at)
+        float beyond;    // the furthest he may get beyond the boards, m
+    };
+    const Case cases[] = {
+        {"by speed to a ball by the corner flag", Plan::BySpeed, 50.7f, 8.1f, 8.1f, 0.0f, 55.5f, 41.7f, 10.0f, 0, 0.05f},
+        {"in a time to a corner's place", Plan::InTime, 50.0f, -2.0f, 7.5f, 0.0f, 44.0f, 18.0f, 10.0f, 0, 0.05f},
+        {"to an end speed along the touch line", Plan::ToEndSpeed, -50.0f, 36.0f, 0.0f, 8.0f, -10.0f, 36.0f, 6.0f, 0,
+         0.05f},
+        {"from behind the boards, going out, across", Plan::BySpeed, 56.5f, 0.0f, 5.0f, 0.0f, 53.0f, 30.0f, 10.0f,
+         -10.0f, 0.8f + 1.25f},
+        {"to the tunnel behind the boards, through their gap", Plan::BySpeed, 10.0f, -45.0f, 0.0f, -6.0f, 30.0f,
+         -60.0f, 10.0f, -3.0f, 20.0f},
+        {"braking at 3 m/s^2 keeps him inside", Plan::BySpeed, 40.0f, 0.0f, 6.0f, 0.0f, 40.0f, 30.0f, 10.0f, -3.0f,
+         -9.0f},
+        {"on the tunnel side", Plan::BySpeed, 0.0f, -42.0f, 0.0f, -7.0f, 30.0f, -42.0f, 10.0f, 0, 0.05f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // He reaches (x, y) at (vx, vy) as the plan starts.
+        Ref<cNewRun> run = makeRef<cNewRun>(V(c.x, c.y), 0.0f);
+        run->teleport(V(c.x - c.vx * 0.01f, c.y - c.vy * 0.01f), V(c.vx, c.vy), 0.01f);
+        const float start = run->stop;
+        switch (c.plan) {
+            case Plan::BySpeed: run->moveTo(V(c.toX, c.toY), 7.0f, c.acc); break;
+            case Plan::InTime: run->moveToTime(V(c.toX, c.toY), 15.0f, c.acc); break;
+            case Plan::ToEndSpeed: run->moveToX(V(c.toX, c.toY), 0.0f, 8.0f, c.acc); break;
+        }
+        expectVec(run->endPosition(), c.toX, c.toY, 0, 2e-2f);
+        if (c.sideways != 0.0f) {
+            // A plan by speed appends three sections; the first of them.
+            const float len = std::hypot(c.toX - c.x, c.toY - c.y);
+            const float dx = (c.toX - c.x) / len, dy = (c.toY - c.y) / len;
+            const float u = c.vx * dx + c.vy * dy;
+            const float sx = c.vx - u * dx, sy = c.vy - u * dy;
+            const float side = std::hypot(sx, sy);
+            const cRunSection& first = *run->sections[static_cast<std::size_t>(run->sectionsCount() - 3)];
+            EXPECT_NEAR((first.acc->vx * sx + first.acc->vy * sy) / side, c.sideways, 1e-3f);
+        }
+        float beyond = -1e9f;
+        for (int k = 0; k <= 2000; ++k) {
+            Ref<v3d> p = run->position(start + (run->stop - start) * static_cast<float>(k) / 2000.0f);
+            beyond = std::max({beyond, std::fabs(p->vx) - 55.7f, p->vy - 42.7f, -47.3f - p->vy});
+        }
+        EXPECT_LE(beyond, c.beyond);
+    }
 }
 
 TEST(RunPlanners, BadPreconditionsAreRefused) {

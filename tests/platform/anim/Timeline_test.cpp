@@ -240,3 +240,35 @@ TEST_F(TimelineTest, AnAnimationTrackBoundToAClipPlayerPosesItsObject) {
     director->Step(0.3f);
     EXPECT_NEAR(hips->transform()->localPosition().x, 3.0f, 1e-4f);
 }
+
+// Alternative camera tracks bound to one brain, all but one muted (a scene's
+// choice among its shots): whichever plays, its shot is the one shown, and
+// the muted ones before or after it in the timeline do not take it back.
+TEST_F(TimelineTest, OfAlternativeCameraTracksOnOneBrainThePlayingOneHasTheShot) {
+    GameObject* camObject = GameObject::Create("CutsceneCamera");
+    CameraBrain* brain = camObject->AddComponent<CameraBrain>();
+    std::vector<VirtualCamera*> shots;
+    for (int i = 0; i < 3; ++i) {
+        GameObject* shot = GameObject::Create("Shot" + std::to_string(i + 1));
+        shot->transform()->SetPosition({10.0f * static_cast<float>(i + 1), 0, 0});
+        shots.push_back(shot->AddComponent<VirtualCamera>());
+        auto track = std::make_shared<TimelineTrack>();
+        track->kind = TrackKind::Camera;
+        track->name = "Varlo Track " + std::to_string(i + 1);
+        TimelineClip clip;
+        clip.duration = 1.0f;
+        clip.camera = shots.back();
+        track->clips = {clip};
+        asset->rootTracks.push_back(track);
+        director->SetGenericBinding(track.get(), brain);
+    }
+    object->SetActive(true);
+    for (int playing = 0; playing < 3; ++playing) {
+        SCOPED_TRACE(playing);
+        for (int i = 0; i < 3; ++i) director->FindTrack("Varlo Track " + std::to_string(i + 1))->muted = i != playing;
+        director->Step(0.1f);
+        brain->Step(0.0f);
+        EXPECT_EQ(brain->ActiveVirtualCamera(), shots[static_cast<std::size_t>(playing)]);
+        EXPECT_NEAR(camObject->transform()->position().x, 10.0f * static_cast<float>(playing + 1), 1e-4f);
+    }
+}
