@@ -21,7 +21,9 @@ void MatchSceneCutSceneLinks::EnableMatchCamera(bool enable) {
 
 void MatchSceneCutSceneLinks::SetMatchOverlayShown(bool shown) {
     CutSceneSceneLinks::SetMatchOverlayShown(shown);
-    if (overlay::MatchOverlay* root = overlay::MatchOverlay::Instance()) root->gameObject()->SetActive(shown);
+    // The overlay's intro stays: the cut-scenes play its club logos and
+    // line-ups over their picture.
+    if (overlay::MatchOverlay* root = overlay::MatchOverlay::Instance()) root->ShowAroundTheIntro(shown);
 }
 
 void MatchSceneCutSceneLinks::ShowClubLogos() {

@@ -18,7 +18,8 @@ class MatchSceneController;
 }
 
 // The links of a match scene: the match camera controller, the overlay
-// root (shown and hidden, its club logos and line-ups played), the emote
+// root (its parts around the intro shown and hidden, its club logos and
+// line-ups played), the emote
 // panel, the match audio and the stadium generator of the loaded scene,
 // and the scene controller's skip reason. Without an overlay root the
 // overlay's requests are only noted.

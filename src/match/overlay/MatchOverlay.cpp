@@ -19,6 +19,8 @@
 #include "match/overlay/TabSystem.h"
 #include "match/overlay/OverlayPanels.h"
 #include "match/scene/MatchSceneController.h"
+#include "match/overlay/MatchOverlayAnimations.h"
+#include "me/setup/MatchdayData.h"
 #include "me/setup/SeFixtureInfo.h"
 #include "platform/Debug.h"
 #include "platform/Time.h"
@@ -31,6 +33,7 @@
 #include "platform/ui/Text.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <stdexcept>
 
@@ -136,9 +139,31 @@ void MatchOverlay::play(const std::string& state, float normalizedTime) {
 }
 
 void MatchOverlay::ShowClubLogos() { play("MatchUIFadeIn", 0.0f); }
-void MatchOverlay::ShowTeamLineUps() { play("MatchLineUp", 0.0f); }
+// The line-up intro is when the boxes are laid out: their markers ease
+// into the sides' formations while the boxes come in.
+void MatchOverlay::ShowTeamLineUps() {
+    InitLineUpsPos();
+    play("MatchLineUp", 0.0f);
+}
 void MatchOverlay::SkipClubLogos() { play("MatchUIFadeIn", 1.0f); }
 void MatchOverlay::SkipTeamLineUps() { play("MatchLineUp", 1.0f); }
+
+void MatchOverlay::ShowAroundTheIntro(bool shown) {
+    if (!shown) {
+        // The parts shown now go away; those hidden already stay as they are.
+        for (Transform* child : transform()->children()) {
+            GameObject* go = child->gameObject();
+            if (go->name == MatchOverlayAnimations::IntroLogos || go->name == MatchOverlayAnimations::LineUps) continue;
+            if (!go->activeSelf()) continue;
+            go->SetActive(false);
+            hiddenAroundTheIntro_.emplace_back(go);
+        }
+        return;
+    }
+    for (Handle<GameObject>& held : hiddenAroundTheIntro_)
+        if (GameObject* go = held.get()) go->SetActive(true);
+    hiddenAroundTheIntro_.clear();
+}
 
 void MatchOverlay::OverlayOutroDone() {
     GameObject* clone = GameObject::Find("MatchOverlay_GVX(Clone)");
@@ -165,14 +190,35 @@ void MatchOverlay::CalculateFormationBoxPositions(GameObject* formationBox, int,
     GameObject* pitch = GameObject::Find("TacticPitchHome");
     auto* pitchRect = pitch ? pitch->GetComponent<ui::RectTransform>() : nullptr;
     auto* box = formationBox ? formationBox->GetComponent<ui::RectTransform>() : nullptr;
-    if (!pitchRect || !box || !formationPosition) return;
+    if (!pitchRect || !box) return;
+    // The installed answer, else the match-day data's handler for the
+    // side's formation in the engine's fixture record.
+    std::function<std::pair<int, int>(MatchPreviewTeam, int)> position = formationPosition;
+    if (!position) {
+        ME::MatchdayFixtureRecord* fixture = ME::MatchdayContext::instance().Fixture();
+        const auto* info = fixture && fixture->SeFixture ? fixture->SeFixture->fixtureInfo.get() : nullptr;
+        const auto* team = info ? (homeAway == MatchPreviewTeam::Home ? info->home.get() : info->away.get()) : nullptr;
+        if (!team) return;
+        const int formation = team->formationID;
+        position = [formation](MatchPreviewTeam, int slot) {
+            const std::array<int, 2> at = ME::MatchdayData::ExecuteFormationPosHandler(formation, slot);
+            return std::pair<int, int>{at[0], at[1]};
+        };
+    }
     const ui::Vec2 size = pitchRect->sizeDelta();
     box->SetSizeDelta({size.y * 1.3f, size.x * 0.5f * 1.3f});
     const float W = box->sizeDelta().x, H = box->sizeDelta().y;
     for (int p = 0; p <= 10; ++p) {
         Transform* marker = formationBox->transform()->GetChild(p);
         if (!marker) continue;
-        const auto [posX, posY] = formationPosition(homeAway, p);
+        std::pair<int, int> at;
+        try {
+            at = position(homeAway, p);
+        } catch (const std::out_of_range& e) {
+            Debug::LogError(std::string("MatchOverlay: no line-up place: ") + e.what());
+            return;
+        }
+        const auto [posX, posY] = at;
         const int column = SwitchPosXFormationData(posX);
         StartCoroutine(MovePlayer(marker, Vector3(W / 7 + W / 7 * column, H / 9 + H / 9 * posY, 0.0f)));
     }

@@ -14,10 +14,12 @@
 #include "platform/scene/Component.h"
 #include "platform/Routine.h"
 #include "platform/Vector3.h"
+#include "platform/scene/Handle.h"
 
 #include <functional>
 #include <string>
 #include <utility>
+#include <vector>
 
 class Animator;
 class GameObject;
@@ -40,7 +42,9 @@ public:
     ME::FixtureKitHelper fixtureKitHelper;
 
     // The match day's formation positions: (posX, posY) of a line-up slot
-    // 0 to 10 of a side's formation; none: the boxes are not laid out.
+    // 0 to 10 of a side's formation; none: the match-day data's handler
+    // for the side's formation in the engine's fixture record (without a
+    // record the boxes are not laid out).
     static std::function<std::pair<int, int>(MatchPreviewTeam team, int slot)> formationPosition;
 
     // The overlay of the loaded scenes; none.
@@ -50,6 +54,10 @@ public:
     void ShowTeamLineUps();
     void SkipClubLogos();
     void SkipTeamLineUps();
+    // Shows or hides the overlay's parts other than the intro (the club
+    // logos and the line-up boxes), which the cut-scenes play over their
+    // picture while the rest of the overlay is away.
+    void ShowAroundTheIntro(bool shown);
     void OverlayOutroDone();
     void InitLineUpsPos();
     void CalculateFormationBoxPositions(GameObject* formationBox, int value, MatchPreviewTeam homeAway);
@@ -75,6 +83,8 @@ private:
     void SetUpWidgets();
     void play(const std::string& state, float normalizedTime);
 
+    // The parts `ShowAroundTheIntro` hid, shown again by it.
+    std::vector<Handle<GameObject>> hiddenAroundTheIntro_;
     bool stateEventsInstalled_ = false;
     bool minimapEventsAdded_ = false;
 };

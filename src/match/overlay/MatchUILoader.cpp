@@ -8,6 +8,7 @@
 #include "match/overlay/MatchMinimap.h"
 #include "match/overlay/MinimapLoader.h"
 #include "match/overlay/MatchOverlay.h"
+#include "match/overlay/MatchOverlayAnimations.h"
 #include "match/overlay/MatchdayScoreUI.h"
 #include "match/overlay/MatchdayStatsBar.h"
 #include "match/overlay/MatchdayUIController_StatBarCorners.h"
@@ -21,13 +22,16 @@
 #include "match/scene/MatchSceneController.h"
 #include "platform/Debug.h"
 #include "platform/Resources.h"
+#include "platform/anim/Animator.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Handle.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
+#include <string>
 #include <string_view>
+#include <utility>
 
 namespace overlay {
 
@@ -144,6 +148,23 @@ void WireOverview(GameObject* screen) {
     WireScores(screen);
 }
 
+// The intro's badges in the clubs' colours (as the score widgets' swatches
+// show them) and the clubs' names under them; the line-up boxes.
+void WireIntro(GameObject* root, MatchOverlay* overlay) {
+    for (const auto& [side, path] : {std::pair{TeamID::HOME, "IntroLogos/HomeIntro/"},
+                                     std::pair{TeamID::AWAY, "IntroLogos/AwayIntro/"}}) {
+        const std::string at(path);
+        const bool home = side == TeamID::HOME;
+        if (auto* badge = PartComponent<ui::Image>(root, at + (home ? "HomeIntroBadge" : "AwayIntroBadge")))
+            badge->color = SideColour(side);
+        if (auto* name = PartComponent<ui::Text>(
+                root, at + (home ? "ClubNameBackgroundHome/HomeIntroName" : "ClubNameBackgroundAway/AwayIntroName")))
+            name->text = TeamName(side);
+    }
+    overlay->formationBoxHome = Part(root, "TacticPitchHome/formationBoxHome");
+    overlay->formationBoxAway = Part(root, "TacticPitchHome/formationBoxAway");
+}
+
 }  // namespace
 
 MatchOverlay* MatchUILoader::Load(GameObject& canvas) {
@@ -168,6 +189,13 @@ MatchOverlay* MatchUILoader::Load(GameObject& canvas) {
         ME::MatchSceneController* scene = SceneController();
         if (scene && scene->started()) MinimapLoader::Instance().LoadMinimap(ME::MatchdayEvent::MatchStarted());
     }
+    // The root's animator plays the overlay's states; the overlay takes it
+    // as it wakes.
+    if (root->GetComponent<MatchOverlay>() && !root->GetComponent<Animator>()) {
+        auto* animator = root->AddComponent<Animator>();
+        MatchOverlayAnimations::BindCanvasGroups(*animator);
+        animator->SetController(MatchOverlayAnimations::Controller());
+    }
     root->SetActive(true);
     auto* overlay = root->GetComponent<MatchOverlay>();
     if (!overlay) {
@@ -176,6 +204,8 @@ MatchOverlay* MatchUILoader::Load(GameObject& canvas) {
         Object::Destroy(screen);
         return nullptr;
     }
+    if (!overlay->animator) overlay->animator = root->GetComponent<Animator>();
+    WireIntro(root, overlay);
     return overlay;
 }
 

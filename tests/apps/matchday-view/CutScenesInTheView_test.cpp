@@ -11,12 +11,18 @@
 // hidden; a goal's celebration (started through the scene's seam,
 // and by the goal of a played match) shows the scorer's side dressed in
 // their kit in a huddle by the corner flag, moving as the timeline's
-// celebration tracks pose them.
+// celebration tracks pose them. With the window's overlay drawn over the
+// picture, the match details show both clubs' badges in their colours and
+// the line-up's signal brings the two line-up boxes in, while the rest of
+// the overlay (the minimap) is away.
+#include "MatchOverlay.h"
 #include "WindowMatchScene.h"
 #include "match/art/PitchArt.h"
 #include "match/cutscenes/CutSceneUtil.h"
 #include "match/cutscenes/CutScenesController.h"
 #include "match/models/SkinnedMesh.h"
+#include "match/overlay/MatchOverlay.h"
+#include "match/overlay/OverlayMatchDay.h"
 #include "match/scene/MatchCutScenes.h"
 #include "me/flow/cMatch.h"
 #include "me/flow/engineStates.h"
@@ -25,6 +31,9 @@
 #include "platform/render/Texture.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/RectTransform.h"
 
 #include <gtest/gtest.h>
 
@@ -336,3 +345,116 @@ TEST_F(CutScenesInAMatchWithAGoal, TheGoalOfAPlayedMatchShowsItsCelebration) {
 }
 
 }  // namespace
+
+namespace {
+
+// The game intro with the window's overlay (the match UI) drawn over it.
+struct IntroOverlayInTheView : CutScenesInTheView {
+    void SetUp() override {
+        CutScenesInTheView::SetUp();
+        Step();
+        view = std::make_unique<matchview::MatchOverlay>(W, H, std::array<std::string, 2>{"HOM", "AWY"}, true);
+    }
+    void TearDown() override {
+        view.reset();
+        CutScenesInTheView::TearDown();
+    }
+    render::Texture DrawWithOverlay() {
+        ui::Canvas::UpdateAllLayouts();
+        renderer.Render(scene.scene(), W, H);
+        renderer.DrawOverlay(view->Draw(), W, H);
+        render::Texture frame(W, H);
+        renderer.ReadWindow(frame, W, H);
+        return frame;
+    }
+    // A part of the overlay root and its rectangle on the screen, in pixels
+    // from the bottom-left corner (the picture's rows).
+    static GameObject* Part(const std::string& path) {
+        overlay::MatchOverlay* root = overlay::MatchOverlay::Instance();
+        Transform* t = root ? root->transform()->Find(path) : nullptr;
+        return t ? t->gameObject() : nullptr;
+    }
+    static ui::Rect OnScreen(GameObject* go) {
+        const float k = go->GetComponentInParent<ui::Canvas>()->rootCanvas()->scaleFactor();
+        const ui::Rect r = go->GetComponent<ui::RectTransform>()->canvasRect();
+        return {r.x * k, r.y * k, r.width * k, r.height * k};
+    }
+    // The share of a rectangle's pixels (a pixel's margin left out) within
+    // `tolerance` of the colour in every channel.
+    static float ShareOf(const render::Texture& f, const ui::Rect& r, const Color& c, float tolerance) {
+        int in = 0, all = 0;
+        for (int y = static_cast<int>(r.y) + 1; y < static_cast<int>(r.y + r.height) - 1; ++y)
+            for (int x = static_cast<int>(r.x) + 1; x < static_cast<int>(r.x + r.width) - 1; ++x) {
+                const Color p = f.GetPixel(x, y);
+                ++all;
+                in += std::fabs(p.r - c.r) <= tolerance && std::fabs(p.g - c.g) <= tolerance &&
+                      std::fabs(p.b - c.b) <= tolerance;
+            }
+        return all ? static_cast<float>(in) / static_cast<float>(all) : 0.0f;
+    }
+    static float Alpha(const std::string& path) {
+        GameObject* go = Part(path);
+        auto* group = go ? go->GetComponent<ui::CanvasGroup>() : nullptr;
+        return group ? group->alpha : -1.0f;
+    }
+    std::unique_ptr<matchview::MatchOverlay> view;
+};
+
+}  // namespace
+
+TEST_F(IntroOverlayInTheView, TheMatchDetailsShowBothBadgesAndTheLineUpSignalBringsTheBoxesIn) {
+    int framesOfDetails = 0, framesOfEntrance = 0;
+    bool detailsChecked = false, lineUpChecked = false;
+    for (int n = 0; n < 3000 && !lineUpChecked; ++n) {
+        Frame();
+        CutScenesController* d = CutScenesController::instance();
+        ASSERT_TRUE(d);
+        const bool seen = d->IsPlaying() && std::string(scene.seenThrough()) == "cutscene";
+        if (!seen) continue;
+        if (d->Current == K::TeamMatchDetails && ++framesOfDetails == 20) {
+            const render::Texture frame = DrawWithOverlay();
+            Save(frame, "match-details-logos.png");
+            // Each club's badge in its colour where its logo stands, over
+            // the cut-scene's picture; the minimap is away meanwhile.
+            for (const auto& [side, path] : {std::pair{ME::TeamID::HOME, "IntroLogos/HomeIntro/HomeIntroBadge"},
+                                             std::pair{ME::TeamID::AWAY, "IntroLogos/AwayIntro/AwayIntroBadge"}}) {
+                SCOPED_TRACE(path);
+                GameObject* badge = Part(path);
+                ASSERT_TRUE(badge);
+                EXPECT_GT(ShareOf(frame, OnScreen(badge), overlay::SideColour(side), 0.03f), 0.95f);
+            }
+            const Color home = overlay::SideColour(ME::TeamID::HOME), away = overlay::SideColour(ME::TeamID::AWAY);
+            EXPECT_GT(distance(home, away), 0.3f) << "two colours told apart";
+            GameObject* map = Part("Minimap");
+            ASSERT_TRUE(map);
+            EXPECT_FALSE(map->activeInHierarchy());
+            EXPECT_EQ(Alpha("TacticPitchHome"), 0.0f) << "the line-up boxes wait for their signal";
+            detailsChecked = true;
+        }
+        if (d->Current == K::GameEntrance && ++framesOfEntrance == 10) {
+            // The logos went with the match details' look.
+            EXPECT_EQ(Alpha("IntroLogos"), 0.0f);
+            // The line-up's timeline is the intro's own content: its signal
+            // is answered here as the timeline's would be.
+            d->play2DLineupElementsEvent();
+        }
+        if (d->Current == K::GameEntrance && framesOfEntrance == 40) {
+            const render::Texture frame = DrawWithOverlay();
+            Save(frame, "line-up-boxes.png");
+            const Color box{0.180f, 0.490f, 0.196f, 1}, white{1, 1, 1, 1};
+            for (const char* path : {"TacticPitchHome/formationBoxHome", "TacticPitchHome/formationBoxAway"}) {
+                SCOPED_TRACE(path);
+                GameObject* go = Part(path);
+                ASSERT_TRUE(go);
+                const ui::Rect r = OnScreen(go);
+                // The box's green, with its eleven white markers on it.
+                EXPECT_GT(ShareOf(frame, r, box, 0.03f), 0.75f);
+                const float markers = ShareOf(frame, r, white, 0.05f) * r.width * r.height;
+                EXPECT_GT(markers, 11 * 40.0f);
+            }
+            lineUpChecked = true;
+        }
+    }
+    EXPECT_TRUE(detailsChecked) << "the match details were seen";
+    EXPECT_TRUE(lineUpChecked) << "the line-up boxes were seen";
+}

@@ -26,6 +26,7 @@
 #include "platform/Clock.h"
 #include "platform/FrameLoop.h"
 #include "platform/Resources.h"
+#include "platform/anim/Animator.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -194,4 +195,82 @@ TEST_F(MatchUILoaderTest, WithoutItsLayoutsNoUIIsMadeAndTheReasonIsLogged) {
     EXPECT_TRUE(log.mentions("the match plays without its overlay"));
     FrameLoop::Instance().RunFrame();
     EXPECT_EQ(canvas->transform()->childCount(), 0);
+}
+
+namespace {
+
+void RunFor(float seconds) {
+    for (float t = 0.0f; t < seconds; t += 1.0f / 30.0f) {
+        FrameLoop::Instance().manualClock()->Advance(1.0 / 30.0);
+        FrameLoop::Instance().RunFrame();
+    }
+}
+
+float AlphaOf(overlay::MatchOverlay* root, const char* path) {
+    Transform* t = root->transform()->Find(path);
+    auto* group = t ? t->gameObject()->GetComponent<ui::CanvasGroup>() : nullptr;
+    return group ? group->alpha : -1.0f;
+}
+
+}  // namespace
+
+// The overlay root's intro: hidden until its states play, each state
+// bringing its parts in and ending with them hidden (so a skip to the end
+// leaves nothing), the score's coming in putting them away, and the
+// cut-scenes' hiding leaving the intro and giving back only what it hid.
+TEST_F(MatchUILoaderTest, TheIntroStatesBringTheirPartsInAndEndWithThemHidden) {
+    TempDataFolder data;
+    overlay::MatchOverlay* root = overlay::MatchUILoader::Load(*canvas);
+    ASSERT_NE(root, nullptr);
+    ASSERT_NE(root->animator, nullptr);
+    ASSERT_NE(root->formationBoxHome, nullptr);
+    ASSERT_NE(root->formationBoxAway, nullptr);
+    EXPECT_EQ(root->formationBoxHome->transform()->childCount(), 11);
+    EXPECT_EQ(root->formationBoxAway->transform()->childCount(), 11);
+    RunFor(0.1f);
+    EXPECT_EQ(AlphaOf(root, "IntroLogos"), 0.0f);
+    EXPECT_EQ(AlphaOf(root, "TacticPitchHome"), 0.0f);
+
+    root->ShowClubLogos();
+    RunFor(1.0f);
+    EXPECT_EQ(AlphaOf(root, "IntroLogos"), 1.0f);
+    EXPECT_EQ(AlphaOf(root, "TacticPitchHome"), 0.0f);
+    root->SkipClubLogos();
+    RunFor(0.05f);
+    EXPECT_EQ(AlphaOf(root, "IntroLogos"), 0.0f) << "skipped to its end";
+    root->ShowClubLogos();
+    RunFor(4.0f);
+    EXPECT_EQ(AlphaOf(root, "IntroLogos"), 0.0f) << "gone at the end of the look";
+
+    // The line-up: the boxes laid out as it plays.
+    overlay::MatchOverlay::formationPosition = [](overlay::MatchOverlay::MatchPreviewTeam, int slot) {
+        return std::pair<int, int>{slot % 6, slot % 7};
+    };
+    const Vector3 before = root->formationBoxHome->transform()->GetChild(3)->localPosition();
+    root->ShowTeamLineUps();
+    RunFor(1.0f);
+    overlay::MatchOverlay::formationPosition = nullptr;
+    EXPECT_EQ(AlphaOf(root, "TacticPitchHome"), 1.0f);
+    EXPECT_EQ(AlphaOf(root, "IntroLogos"), 0.0f);
+    EXPECT_NE(root->formationBoxHome->transform()->GetChild(3)->localPosition().x, before.x) << "markers on their way";
+    root->animator->Play("MatchScoreShow", 0, 0.0f);
+    RunFor(0.05f);
+    EXPECT_EQ(AlphaOf(root, "TacticPitchHome"), 0.0f) << "the score's coming in puts the boxes away";
+    root->ShowTeamLineUps();
+    RunFor(6.5f);
+    EXPECT_EQ(AlphaOf(root, "TacticPitchHome"), 0.0f) << "gone at the end of the line-up";
+
+    // A cut-scene's hiding: the intro stays, the minimap goes and comes
+    // back; a part hidden before stays hidden.
+    GameObject* map = root->transform()->Find("Minimap")->gameObject();
+    GameObject* extra = GameObject::Create("Extra", root->transform());
+    extra->SetActive(false);
+    root->ShowAroundTheIntro(false);
+    EXPECT_FALSE(map->activeSelf());
+    EXPECT_TRUE(root->gameObject()->activeSelf());
+    EXPECT_TRUE(root->transform()->Find("IntroLogos")->gameObject()->activeSelf());
+    EXPECT_TRUE(root->transform()->Find("TacticPitchHome")->gameObject()->activeSelf());
+    root->ShowAroundTheIntro(true);
+    EXPECT_TRUE(map->activeSelf());
+    EXPECT_FALSE(extra->activeSelf());
 }
