@@ -24,9 +24,12 @@ struct MatchOverlayAnimations {
     static constexpr const char* LineUps = "TacticPitchHome";
 
     // Seconds: the logos are in by `LogosIn`, start going at `LogosOut`
-    // and are gone at `LogosLength`; the boxes likewise.
+    // and are gone at `LogosLength`; the boxes likewise. Each is gone
+    // before the look that signals it ends (the match details' 4 s and the
+    // line-up's 2 s, both signalling at 0.3 s): nothing puts an intro part
+    // away after its look, and the kick-off follows the line-up at once.
     static constexpr float LogosIn = 0.3f, LogosOut = 3.1f, LogosLength = 3.5f;
-    static constexpr float LineUpIn = 0.5f, LineUpOut = 5.5f, LineUpLength = 6.0f;
+    static constexpr float LineUpIn = 0.3f, LineUpOut = 1.1f, LineUpLength = 1.4f;
 
     // The controller the overlay root plays (one, shared).
     static std::shared_ptr<const AnimatorController> Controller();
