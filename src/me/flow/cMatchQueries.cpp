@@ -252,8 +252,8 @@ Ref<v3d> cMatch::clampToPitch(v3d* pos, float delta) {
 }
 
 Ref<v3d> cMatch::clampInsideWalls(v3d* pos, float delta) {
-    pos->vx = clampf(pos->vx, -55.7f + delta, 55.7f - delta);
-    pos->vy = clampf(pos->vy, -47.3f + delta, 42.7f - delta);
+    pos->vx = clampf(pos->vx, -meConst::BOARDS_X + delta, meConst::BOARDS_X - delta);
+    pos->vy = clampf(pos->vy, meConst::BOARDS_TUNNEL_Y + delta, meConst::BOARDS_Y - delta);
     return Ref<v3d>(pos);
 }
 

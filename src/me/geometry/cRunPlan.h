@@ -3,6 +3,7 @@
 // move toward a destination split into at most three phases of constant
 // acceleration (along the line to the destination plus a sideways braking
 // that brings the person back onto the line on arrival).
+#include "me/geometry/meConst.h"
 #include "me/geometry/v3d.h"
 
 #include <cmath>
@@ -70,12 +71,10 @@ struct cRunPlan {
         tL = ts * (2.0f * q / (1.0f + std::sqrt(1.0f - 2.0f * q)));
     }
 
-    // The boards round the pitch (the lines the engine keeps a ball inside,
-    // cMatch::clampInsideWalls): behind the goal lines, beyond the touch
-    // line on the +y side and beyond the tunnel-side touch line.
-    static constexpr float kBoardsX = 55.7f;
-    static constexpr float kBoardsY = 42.7f;
-    static constexpr float kBoardsTunnelY = -47.3f;
+    // The boards round the pitch (the lines the engine keeps a ball inside).
+    static constexpr float kBoardsX = meConst::BOARDS_X;
+    static constexpr float kBoardsY = meConst::BOARDS_Y;
+    static constexpr float kBoardsTunnelY = meConst::BOARDS_TUNNEL_Y;
     [[gnu::always_inline]] static bool insideBoards(const Vec& p) {
         return -kBoardsX <= p.x && p.x <= kBoardsX && kBoardsTunnelY <= p.y && p.y <= kBoardsY;
     }

@@ -27,6 +27,12 @@ struct meConst {
     static constexpr float STADIUM_X = 23.7f;
     static constexpr float STADIUM_Y = 23.7f;
     static constexpr float STADIUM_LARGE_Y = 28.3f;
+    // The boards as lines on the pitch: behind the goal lines, beyond the
+    // +y touch line and beyond the tunnel-side touch line. A ball is kept
+    // inside them and a run's sideways braking stops short of them.
+    static constexpr float BOARDS_X = 55.7f;
+    static constexpr float BOARDS_Y = 42.7f;
+    static constexpr float BOARDS_TUNNEL_Y = -47.3f;
     static constexpr int gFixedSeed = 512;
 
     // Developer switches; with all of them false the engine behaves normally.
