@@ -1,6 +1,6 @@
 #include "MatchFigures.h"
 
-#include "PackedMessages.h"
+#include "MessageHandover.h"
 
 #include "match/stats/MatchEventManager.h"
 #include "match/stats/MatchEvents.h"
@@ -22,6 +22,8 @@
 #include <map>
 #include <optional>
 #include <sstream>
+#include <stdexcept>
+#include <thread>
 #include <utility>
 
 namespace matchrun {
@@ -37,10 +39,16 @@ struct FigureRecorder::Kept {
     int seed = 1;
     std::string dataFolder;
     const TranslationTable* texts = nullptr;
-    // Every message still valid, in time order.
-    PackedMessages messages;
-    // The engine's statistics as the viewer last saw them.
+    // The match's messages on their way to the client.
+    MessageHandover messages;
+    // The engine's statistics as the viewer last saw them (the match's
+    // thread writes them, the client reads them once the match is over).
     std::optional<std::map<TeamID, ME::cTeamStats>> shown;
+    // The client's thread, and the figures it leaves.
+    std::thread client;
+    MatchFigures figures;
+
+    void Follow();
 };
 
 FigureRecorder::FigureRecorder(RunOptions& options) : kept_(std::make_unique<Kept>()) {
@@ -51,8 +59,6 @@ FigureRecorder::FigureRecorder(RunOptions& options) : kept_(std::make_unique<Kep
     auto onMessage = std::move(options.onMessage);
     options.onMessage = [kept, onMessage](const ME::cMatch& match, const ME::cState& state,
                                           std::span<const std::uint8_t> message) {
-        // A state written again after a rollback replaces the states from its time on.
-        kept->messages.DropFrom(state.time);
         kept->messages.Add(state.time, message);
         if (onMessage) onMessage(match, state, message);
     };
@@ -61,9 +67,15 @@ FigureRecorder::FigureRecorder(RunOptions& options) : kept_(std::make_unique<Kep
         if (match.matchStats) kept->shown = match.matchStats->teams;
         if (onFrame) onFrame(match);
     };
+    kept->client = std::thread([kept] { kept->Follow(); });
 }
 
-FigureRecorder::~FigureRecorder() = default;
+FigureRecorder::~FigureRecorder() {
+    if (kept_->client.joinable()) {
+        kept_->messages.Close();
+        kept_->client.join();
+    }
+}
 
 namespace {
 
@@ -218,17 +230,30 @@ void ReceivedMatch::Receive(std::vector<std::uint8_t> message) {
 ME::cMatch& ReceivedMatch::Match() { return *engine_->match; }
 
 MatchFigures FigureRecorder::Finish() {
-    MatchFigures out;
+    if (kept_->client.joinable()) {
+        kept_->messages.Close();
+        kept_->client.join();
+    }
+    return kept_->figures;
+}
+
+// The client's thread: a client match of its own (the engine's pools and
+// current match are the thread's own) takes in each message as it is handed
+// over, with the statistics step as its recorder.
+void FigureRecorder::Kept::Follow() {
+    MatchFigures& out = figures;
     try {
         ReceivedStates recorder;
-        ReceivedMatch received(kept_->seed, kept_->dataFolder, kept_->texts, recorder);
+        ReceivedMatch received(seed, dataFolder, texts, recorder);
         ME::cMatch& match = received.Match();
         // The viewer has seen the whole match: every waiting event and rating
         // change is due.
         stats::ScopedStatsMatch attached(&match, [] { return std::numeric_limits<float>::max(); });
         stats::MatchEventManager::OnMatchStart();
         stats::RatingsTable table;
-        kept_->messages.TakeAll([&received](std::vector<std::uint8_t> message) { received.Receive(std::move(message)); });
+        while (std::optional<MessageHandover::Bytes> message = messages.Next()) received.Receive(std::move(*message));
+        if (messages.Overtaken())
+            throw std::runtime_error("a rollback replaced a state after the figures had taken it in");
         // No later message brings the state the last one made.
         if (!match.stateHistory.empty()) recorder.ProcessStatChanges(match.stateHistory.back().get());
         stats::MatchEventManager::Instance().EventWaitingRoom(std::numeric_limits<float>::max(), 0.0f);
@@ -236,18 +261,19 @@ MatchFigures FigureRecorder::Finish() {
         CountEvents(out);
         out.sides[0].corners = recorder.corners[0];
         out.sides[1].corners = recorder.corners[1];
-        if (kept_->shown && match.matchStats) {
-            match.matchStats->teams = *kept_->shown;
+        if (shown && match.matchStats) {
+            match.matchStats->teams = *shown;
             table.UpdatePlayerStats();
             CollectRatings(out, table);
         }
         stats::MatchEventManager::ForceCleanup();
     } catch (const std::exception& e) {
+        messages.Abandon();
+        out = MatchFigures{};
         out.recorded = false;
         out.error = e.what();
         stats::MatchEventManager::ForceCleanup();
     }
-    return out;
 }
 
 std::string figuresText(const MatchFigures& f) {

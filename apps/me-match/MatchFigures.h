@@ -1,10 +1,10 @@
 #pragma once
 // What a manager asks of a finished match beyond the score: the player
 // ratings of both sides and the figures the match statistics record from the
-// match's own state messages. The runner keeps every message the match
-// wrote (a state written again after a rollback replaces the later ones),
-// and once the match is over a client match takes them in, in order, as the
-// bytes a client receives, with the statistics step as its recorder. The
+// match's own state messages. A client match follows the match on a thread
+// of its own and takes in every message the match writes, in order, as the
+// bytes a client receives, with the statistics step as its recorder; a
+// message reaches it once no rollback can replace it (MessageHandover.h). The
 // ratings are the engine's live ratings as the viewer last saw them, with
 // the goals, assists and cards that the recorded events announce.
 #include "MatchRun.h"
@@ -80,8 +80,9 @@ private:
     std::unique_ptr<ME::cSoccerEngine> engine_;
 };
 
-// Keeps what the figures need while a match plays: install it on the run's
-// options before playMatch, then call Finish once it has returned.
+// Records the figures while a match plays: install it on the run's options
+// before playMatch (its client starts then), then call Finish once it has
+// returned, which waits for the client to take in the rest.
 class FigureRecorder {
 public:
     explicit FigureRecorder(RunOptions& options);

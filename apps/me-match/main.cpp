@@ -191,20 +191,14 @@ int main(int argc, char** argv) {
         }
         matchrun::MatchResult result;
         matchrun::MatchFigures figures;
-        auto play = [&] {
+        {
+            // The figures' client follows the match on a thread of its own.
+            // Both stay on small pages: on large ones the two threads' heaps
+            // each take whole large pages and the process nears 60 MB.
             matchrun::FigureRecorder recorder(options);
             result = matchrun::playMatch(options);
-            // The client match that reads the figures starts on the pages the
-            // match freed, not on new ones beside them.
-            matchrun::releaseFreePages();
             figures = recorder.Finish();
-        };
-        // A match longer than the default one is played on large pages, as a
-        // range is: its figures' client reads some 8,000 messages, and on
-        // small pages the one match took 1.6-1.7 times a range's. The default
-        // match stays on small pages, where its peak is what is measured.
-        if (length > 3.0f) matchrun::runOnLargePages(play);
-        else play();
+        }
         std::string heatmapError;
         const bool heatmapsWritten = !heatmaps || heatmaps->Write(heatmapError);
         if (!heatmapsWritten) std::fprintf(stderr, "error: %s\n", heatmapError.c_str());
