@@ -29,6 +29,21 @@ void releaseFreedMemory() {
     collectFreePages();
 }
 
+void releaseFreePages() {
+#if defined(MATCHDAY_MIMALLOC)
+    // mimalloc hands a span of free pages back to the system only once it
+    // has lain free for the decommit delay, also when asked to collect: the
+    // spans a match's teardown has just freed would stay resident. With no
+    // delay for the one collect they go back at once.
+    const long delay = mi_option_get(mi_option_decommit_delay);
+    mi_option_set(mi_option_decommit_delay, 0);
+    collectFreePages();
+    mi_option_set(mi_option_decommit_delay, delay);
+#else
+    collectFreePages();
+#endif
+}
+
 void handFreePagesBackAtOnce() {
 #if defined(MATCHDAY_MIMALLOC)
     mi_option_set(mi_option_decommit_delay, 0);

@@ -17,6 +17,13 @@ namespace matchrun {
 // only.
 void releaseFreedMemory();
 
+// Returns the free memory of the calling thread's allocator to the system
+// at once, and nothing else: what the engine keeps for the thread stays as
+// it is. It sets the allocator's process-wide delay before free pages go back
+// for the call, so only where no other thread plays (the one-match runner);
+// releaseFreedMemory leaves the delay as it is.
+void releaseFreePages();
+
 // Has the allocator hand the pages that fall free back to the system at
 // once, for the rest of the process, instead of after its short delay. Over
 // a match the history's records fall free in their thousands, spans of
@@ -24,8 +31,8 @@ void releaseFreedMemory();
 // them, and the process grows by some megabytes it never uses at once. At
 // once, a freed span is out of the process until a page of it is used again
 // (some system time: the page is mapped afresh). For the one-match runner,
-// whose figure is the memory it peaks at (its match and the figures' client
-// alike); process-wide, so only where no other match plays.
+// whose figure is the memory it peaks at; process-wide, so only where no
+// other thread plays.
 void handFreePagesBackAtOnce();
 
 }  // namespace matchrun

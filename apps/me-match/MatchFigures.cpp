@@ -1,6 +1,7 @@
 #include "MatchFigures.h"
 
 #include "MessageHandover.h"
+#include "PackedMessages.h"
 
 #include "match/stats/MatchEventManager.h"
 #include "match/stats/MatchEvents.h"
@@ -18,6 +19,7 @@
 #include "me/team/cTeamState.h"
 
 #include <cstdio>
+#include <functional>
 #include <limits>
 #include <map>
 #include <optional>
@@ -39,27 +41,43 @@ struct FigureRecorder::Kept {
     int seed = 1;
     std::string dataFolder;
     const TranslationTable* texts = nullptr;
-    // The match's messages on their way to the client.
-    MessageHandover messages;
+    When when = When::AfterTheMatch;
+    // After the match: every message still valid, in time order.
+    PackedMessages packed;
+    // Following it: the messages on their way to the client's thread.
+    MessageHandover handover;
+    std::thread client;
     // The engine's statistics as the viewer last saw them (the match's
     // thread writes them, the client reads them once the match is over).
     std::optional<std::map<TeamID, ME::cTeamStats>> shown;
-    // The client's thread, and the figures it leaves.
-    std::thread client;
     MatchFigures figures;
 
-    void Follow();
+    // The client match takes in every message `feed` hands it.
+    void Take(const std::function<void(const std::function<void(Bytes)>&)>& feed);
+    // Waits for the client's thread, if one follows the match.
+    void JoinClient() {
+        if (!client.joinable()) return;
+        handover.Close();
+        client.join();
+    }
 };
 
-FigureRecorder::FigureRecorder(RunOptions& options) : kept_(std::make_unique<Kept>()) {
+FigureRecorder::FigureRecorder(RunOptions& options, When when) : kept_(std::make_unique<Kept>()) {
     kept_->seed = options.seed;
     kept_->dataFolder = options.dataFolder;
     kept_->texts = options.texts;
+    kept_->when = when;
     Kept* kept = kept_.get();
     auto onMessage = std::move(options.onMessage);
     options.onMessage = [kept, onMessage](const ME::cMatch& match, const ME::cState& state,
                                           std::span<const std::uint8_t> message) {
-        kept->messages.Add(state.time, message);
+        if (kept->when == When::Following) {
+            kept->handover.Add(state.time, message);
+        } else {
+            // A state written again after a rollback replaces the states from its time on.
+            kept->packed.DropFrom(state.time);
+            kept->packed.Add(state.time, message);
+        }
         if (onMessage) onMessage(match, state, message);
     };
     auto onFrame = std::move(options.onFrame);
@@ -67,15 +85,17 @@ FigureRecorder::FigureRecorder(RunOptions& options) : kept_(std::make_unique<Kep
         if (match.matchStats) kept->shown = match.matchStats->teams;
         if (onFrame) onFrame(match);
     };
-    kept->client = std::thread([kept] { kept->Follow(); });
+    if (when == When::Following)
+        kept->client = std::thread([kept] {
+            kept->Take([kept](const std::function<void(Bytes)>& each) {
+                while (std::optional<MessageHandover::Bytes> message = kept->handover.Next()) each(std::move(*message));
+                if (kept->handover.Overtaken())
+                    throw std::runtime_error("a rollback replaced a state after the figures had taken it in");
+            });
+        });
 }
 
-FigureRecorder::~FigureRecorder() {
-    if (kept_->client.joinable()) {
-        kept_->messages.Close();
-        kept_->client.join();
-    }
-}
+FigureRecorder::~FigureRecorder() { kept_->JoinClient(); }
 
 namespace {
 
@@ -230,17 +250,15 @@ void ReceivedMatch::Receive(std::vector<std::uint8_t> message) {
 ME::cMatch& ReceivedMatch::Match() { return *engine_->match; }
 
 MatchFigures FigureRecorder::Finish() {
-    if (kept_->client.joinable()) {
-        kept_->messages.Close();
-        kept_->client.join();
+    if (kept_->when == When::Following) {
+        kept_->JoinClient();
+    } else {
+        kept_->Take([this](const std::function<void(Bytes)>& each) { kept_->packed.TakeAll(each); });
     }
     return kept_->figures;
 }
 
-// The client's thread: a client match of its own (the engine's pools and
-// current match are the thread's own) takes in each message as it is handed
-// over, with the statistics step as its recorder.
-void FigureRecorder::Kept::Follow() {
+void FigureRecorder::Kept::Take(const std::function<void(const std::function<void(Bytes)>&)>& feed) {
     MatchFigures& out = figures;
     try {
         ReceivedStates recorder;
@@ -251,9 +269,7 @@ void FigureRecorder::Kept::Follow() {
         stats::ScopedStatsMatch attached(&match, [] { return std::numeric_limits<float>::max(); });
         stats::MatchEventManager::OnMatchStart();
         stats::RatingsTable table;
-        while (std::optional<MessageHandover::Bytes> message = messages.Next()) received.Receive(std::move(*message));
-        if (messages.Overtaken())
-            throw std::runtime_error("a rollback replaced a state after the figures had taken it in");
+        feed([&received](Bytes message) { received.Receive(std::move(message)); });
         // No later message brings the state the last one made.
         if (!match.stateHistory.empty()) recorder.ProcessStatChanges(match.stateHistory.back().get());
         stats::MatchEventManager::Instance().EventWaitingRoom(std::numeric_limits<float>::max(), 0.0f);
@@ -268,7 +284,8 @@ void FigureRecorder::Kept::Follow() {
         }
         stats::MatchEventManager::ForceCleanup();
     } catch (const std::exception& e) {
-        messages.Abandon();
+        // A client that stopped early holds the match up no more.
+        handover.Abandon();
         out = MatchFigures{};
         out.recorded = false;
         out.error = e.what();

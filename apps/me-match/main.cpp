@@ -180,7 +180,12 @@ int main(int argc, char** argv) {
     if (analysis && trackingFile.empty()) options.tracking = &trackingCopy;
 
     if (seedsOption->count() == 0) {
-        matchrun::handFreePagesBackAtOnce();
+        // The default match, whose peak is what is measured, hands its free
+        // pages back at once; a longer one keeps them for the allocator's
+        // short delay, as mapping them afresh cost its two threads (below) a
+        // tenth of their time.
+        const bool longer = length > 3.0f;
+        if (!longer) matchrun::handFreePagesBackAtOnce();
         options.seed = static_cast<int>(seed);
         std::optional<matchrun::HeatmapExport> heatmaps;
         if (!heatmapFolder.empty()) {
@@ -191,12 +196,21 @@ int main(int argc, char** argv) {
         }
         matchrun::MatchResult result;
         matchrun::MatchFigures figures;
-        {
-            // The figures' client follows the match on a thread of its own.
-            // Both stay on small pages: on large ones the two threads' heaps
-            // each take whole large pages and the process nears 60 MB.
+        if (longer) {
+            // A longer match is followed by its figures' client on a thread
+            // of its own (some 8,000 messages at length 90; read once the
+            // match was over, they cost half as much again as the match).
+            // Both stay on small pages: on large ones each thread's heap
+            // takes whole large pages and the process nears 60 MB.
+            matchrun::FigureRecorder recorder(options, matchrun::FigureRecorder::When::Following);
+            result = matchrun::playMatch(options);
+            figures = recorder.Finish();
+        } else {
             matchrun::FigureRecorder recorder(options);
             result = matchrun::playMatch(options);
+            // The client match that reads the figures starts on the pages the
+            // match freed, not on new ones beside them.
+            matchrun::releaseFreePages();
             figures = recorder.Finish();
         }
         std::string heatmapError;
