@@ -1,5 +1,6 @@
 #include "MatchFigures.h"
 
+#include "MessageHandover.h"
 #include "PackedMessages.h"
 
 #include "match/stats/MatchEventManager.h"
@@ -18,10 +19,13 @@
 #include "me/team/cTeamState.h"
 
 #include <cstdio>
+#include <functional>
 #include <limits>
 #include <map>
 #include <optional>
 #include <sstream>
+#include <stdexcept>
+#include <thread>
 #include <utility>
 
 namespace matchrun {
@@ -37,23 +41,43 @@ struct FigureRecorder::Kept {
     int seed = 1;
     std::string dataFolder;
     const TranslationTable* texts = nullptr;
-    // Every message still valid, in time order.
-    PackedMessages messages;
-    // The engine's statistics as the viewer last saw them.
+    When when = When::AfterTheMatch;
+    // After the match: every message still valid, in time order.
+    PackedMessages packed;
+    // Following it: the messages on their way to the client's thread.
+    MessageHandover handover;
+    std::thread client;
+    // The engine's statistics as the viewer last saw them (the match's
+    // thread writes them, the client reads them once the match is over).
     std::optional<std::map<TeamID, ME::cTeamStats>> shown;
+    MatchFigures figures;
+
+    // The client match takes in every message `feed` hands it.
+    void Take(const std::function<void(const std::function<void(Bytes)>&)>& feed);
+    // Waits for the client's thread, if one follows the match.
+    void JoinClient() {
+        if (!client.joinable()) return;
+        handover.Close();
+        client.join();
+    }
 };
 
-FigureRecorder::FigureRecorder(RunOptions& options) : kept_(std::make_unique<Kept>()) {
+FigureRecorder::FigureRecorder(RunOptions& options, When when) : kept_(std::make_unique<Kept>()) {
     kept_->seed = options.seed;
     kept_->dataFolder = options.dataFolder;
     kept_->texts = options.texts;
+    kept_->when = when;
     Kept* kept = kept_.get();
     auto onMessage = std::move(options.onMessage);
     options.onMessage = [kept, onMessage](const ME::cMatch& match, const ME::cState& state,
                                           std::span<const std::uint8_t> message) {
-        // A state written again after a rollback replaces the states from its time on.
-        kept->messages.DropFrom(state.time);
-        kept->messages.Add(state.time, message);
+        if (kept->when == When::Following) {
+            kept->handover.Add(state.time, message);
+        } else {
+            // A state written again after a rollback replaces the states from its time on.
+            kept->packed.DropFrom(state.time);
+            kept->packed.Add(state.time, message);
+        }
         if (onMessage) onMessage(match, state, message);
     };
     auto onFrame = std::move(options.onFrame);
@@ -61,9 +85,17 @@ FigureRecorder::FigureRecorder(RunOptions& options) : kept_(std::make_unique<Kep
         if (match.matchStats) kept->shown = match.matchStats->teams;
         if (onFrame) onFrame(match);
     };
+    if (when == When::Following)
+        kept->client = std::thread([kept] {
+            kept->Take([kept](const std::function<void(Bytes)>& each) {
+                while (std::optional<MessageHandover::Bytes> message = kept->handover.Next()) each(std::move(*message));
+                if (kept->handover.Overtaken())
+                    throw std::runtime_error("a rollback replaced a state after the figures had taken it in");
+            });
+        });
 }
 
-FigureRecorder::~FigureRecorder() = default;
+FigureRecorder::~FigureRecorder() { kept_->JoinClient(); }
 
 namespace {
 
@@ -218,17 +250,26 @@ void ReceivedMatch::Receive(std::vector<std::uint8_t> message) {
 ME::cMatch& ReceivedMatch::Match() { return *engine_->match; }
 
 MatchFigures FigureRecorder::Finish() {
-    MatchFigures out;
+    if (kept_->when == When::Following) {
+        kept_->JoinClient();
+    } else {
+        kept_->Take([this](const std::function<void(Bytes)>& each) { kept_->packed.TakeAll(each); });
+    }
+    return kept_->figures;
+}
+
+void FigureRecorder::Kept::Take(const std::function<void(const std::function<void(Bytes)>&)>& feed) {
+    MatchFigures& out = figures;
     try {
         ReceivedStates recorder;
-        ReceivedMatch received(kept_->seed, kept_->dataFolder, kept_->texts, recorder);
+        ReceivedMatch received(seed, dataFolder, texts, recorder);
         ME::cMatch& match = received.Match();
         // The viewer has seen the whole match: every waiting event and rating
         // change is due.
         stats::ScopedStatsMatch attached(&match, [] { return std::numeric_limits<float>::max(); });
         stats::MatchEventManager::OnMatchStart();
         stats::RatingsTable table;
-        kept_->messages.TakeAll([&received](std::vector<std::uint8_t> message) { received.Receive(std::move(message)); });
+        feed([&received](Bytes message) { received.Receive(std::move(message)); });
         // No later message brings the state the last one made.
         if (!match.stateHistory.empty()) recorder.ProcessStatChanges(match.stateHistory.back().get());
         stats::MatchEventManager::Instance().EventWaitingRoom(std::numeric_limits<float>::max(), 0.0f);
@@ -236,18 +277,20 @@ MatchFigures FigureRecorder::Finish() {
         CountEvents(out);
         out.sides[0].corners = recorder.corners[0];
         out.sides[1].corners = recorder.corners[1];
-        if (kept_->shown && match.matchStats) {
-            match.matchStats->teams = *kept_->shown;
+        if (shown && match.matchStats) {
+            match.matchStats->teams = *shown;
             table.UpdatePlayerStats();
             CollectRatings(out, table);
         }
         stats::MatchEventManager::ForceCleanup();
     } catch (const std::exception& e) {
+        // A client that stopped early holds the match up no more.
+        handover.Abandon();
+        out = MatchFigures{};
         out.recorded = false;
         out.error = e.what();
         stats::MatchEventManager::ForceCleanup();
     }
-    return out;
 }
 
 std::string figuresText(const MatchFigures& f) {

@@ -1,10 +1,10 @@
 #pragma once
 // What a manager asks of a finished match beyond the score: the player
 // ratings of both sides and the figures the match statistics record from the
-// match's own state messages. The runner keeps every message the match
-// wrote (a state written again after a rollback replaces the later ones),
-// and once the match is over a client match takes them in, in order, as the
-// bytes a client receives, with the statistics step as its recorder. The
+// match's own state messages. A client match takes in every message the
+// match wrote, in order (a state written again after a rollback replacing
+// the later ones), as the bytes a client receives, with the statistics step
+// as its recorder: once the match is over, or following it as it plays. The
 // ratings are the engine's live ratings as the viewer last saw them, with
 // the goals, assists and cards that the recorded events announce.
 #include "MatchRun.h"
@@ -80,11 +80,24 @@ private:
     std::unique_ptr<ME::cSoccerEngine> engine_;
 };
 
-// Keeps what the figures need while a match plays: install it on the run's
-// options before playMatch, then call Finish once it has returned.
+// Records the figures while a match plays: install it on the run's options
+// before playMatch, then call Finish once it has returned.
 class FigureRecorder {
 public:
-    explicit FigureRecorder(RunOptions& options);
+    enum class When {
+        // The client takes in the messages once the match is over (they are
+        // kept in the meantime, PackedMessages.h), on the match's own thread
+        // and on the pages the match freed: the process peaks at about the
+        // match's own size. Finish does the client's work.
+        AfterTheMatch,
+        // The client follows the match on a thread of its own, taking in
+        // each message once no rollback can replace it (MessageHandover.h):
+        // the two matches stand side by side, and Finish waits only for the
+        // client to take in the last messages.
+        Following,
+    };
+
+    explicit FigureRecorder(RunOptions& options, When when = When::AfterTheMatch);
     ~FigureRecorder();
     FigureRecorder(const FigureRecorder&) = delete;
     FigureRecorder& operator=(const FigureRecorder&) = delete;

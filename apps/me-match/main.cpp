@@ -180,7 +180,12 @@ int main(int argc, char** argv) {
     if (analysis && trackingFile.empty()) options.tracking = &trackingCopy;
 
     if (seedsOption->count() == 0) {
-        matchrun::handFreePagesBackAtOnce();
+        // The default match, whose peak is what is measured, hands its free
+        // pages back at once; a longer one keeps them for the allocator's
+        // short delay, as mapping them afresh cost its two threads (below) a
+        // tenth of their time.
+        const bool longer = length > 3.0f;
+        if (!longer) matchrun::handFreePagesBackAtOnce();
         options.seed = static_cast<int>(seed);
         std::optional<matchrun::HeatmapExport> heatmaps;
         if (!heatmapFolder.empty()) {
@@ -191,20 +196,23 @@ int main(int argc, char** argv) {
         }
         matchrun::MatchResult result;
         matchrun::MatchFigures figures;
-        auto play = [&] {
+        if (longer) {
+            // A longer match is followed by its figures' client on a thread
+            // of its own (some 8,000 messages at length 90; read once the
+            // match was over, they cost half as much again as the match).
+            // Both stay on small pages: on large ones each thread's heap
+            // takes whole large pages and the process nears 60 MB.
+            matchrun::FigureRecorder recorder(options, matchrun::FigureRecorder::When::Following);
+            result = matchrun::playMatch(options);
+            figures = recorder.Finish();
+        } else {
             matchrun::FigureRecorder recorder(options);
             result = matchrun::playMatch(options);
             // The client match that reads the figures starts on the pages the
             // match freed, not on new ones beside them.
             matchrun::releaseFreePages();
             figures = recorder.Finish();
-        };
-        // A match longer than the default one is played on large pages, as a
-        // range is: its figures' client reads some 8,000 messages, and on
-        // small pages the one match took 1.6-1.7 times a range's. The default
-        // match stays on small pages, where its peak is what is measured.
-        if (length > 3.0f) matchrun::runOnLargePages(play);
-        else play();
+        }
         std::string heatmapError;
         const bool heatmapsWritten = !heatmaps || heatmaps->Write(heatmapError);
         if (!heatmapsWritten) std::fprintf(stderr, "error: %s\n", heatmapError.c_str());

@@ -12,6 +12,7 @@
 #include <regex>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -37,13 +38,15 @@ const TranslationTable& englishTexts() {
     return texts;
 }
 
-Played play(int seed) {
+Played play(int seed, matchrun::FigureRecorder::When when = matchrun::FigureRecorder::When::AfterTheMatch,
+            float lengthMinutes = 3.0f) {
     matchrun::RunOptions options;
+    options.lengthMinutes = lengthMinutes;
     options.texts = &englishTexts();
     options.seed = seed;
     options.dataFolder = TEST_DATA_DIR;
     options.traceHash = false;
-    matchrun::FigureRecorder recorder(options);
+    matchrun::FigureRecorder recorder(options, when);
     Played out;
     out.result = matchrun::playMatch(options);
     out.figures = recorder.Finish();
@@ -136,6 +139,22 @@ TEST(MatchFigures, TheReportShowsRatingsToOneDecimalAndTheRecordedFigures) {
     EXPECT_NE(text.find("recorded figures"), std::string::npos);
     EXPECT_NE(text.find("player ratings"), std::string::npos);
     EXPECT_NE(text.find(figures.ratings[0].name), std::string::npos);
+}
+
+// A client following the match on its own thread takes in the same
+// messages as one reading them once the match is over, and records the same:
+// the figures and ratings, byte for byte. Seed 3 rolls back at its pauses
+// (its rewritten states must replace the held ones), and the longer match
+// hands most of its messages over while it plays.
+TEST(MatchFigures, AClientFollowingTheMatchRecordsWhatOneReadingItAfterwardsRecords) {
+    using When = matchrun::FigureRecorder::When;
+    for (auto [seed, length] : {std::pair{3, 3.0f}, std::pair{7, 3.0f}, std::pair{21, 12.0f}}) {
+        SCOPED_TRACE("seed " + std::to_string(seed) + ", length " + std::to_string(length));
+        const Played after = play(seed, When::AfterTheMatch, length);
+        const Played following = play(seed, When::Following, length);
+        ASSERT_TRUE(following.figures.recorded) << following.figures.error;
+        EXPECT_EQ(matchrun::figuresJson(following.figures).dump(), matchrun::figuresJson(after.figures).dump());
+    }
 }
 
 }  // namespace
