@@ -256,7 +256,13 @@ void GameMatch::onCompleted(const ME::MatchdayEvent::MatchCompleted& e) {
         awayScore_ = e.matchStats()->team(ME::TeamID::AWAY).score;
     }
     int answers = 0;
+    teamNames_.reset();
     if (ME::MatchSceneController* c = controller()) {
+        if (c->SoccerEngine() && c->SoccerEngine()->match && c->SoccerEngine()->match->fixtureInfo) {
+            const auto& info = *c->SoccerEngine()->match->fixtureInfo;
+            if (info.home && info.away)
+                teamNames_ = nlohmann::json{{"homeTeamName", info.home->name}, {"awayTeamName", info.away->name}};
+        }
         hash_ = c->TraceHash();
         answers = static_cast<int>(c->userInputs().size());
         if (tactics_) tactics_->PrintReplay(*c);
@@ -288,7 +294,7 @@ void GameMatch::Leave() {
 void GameMatch::returnToMain() {
     Leave();
     // The match's record for the post-match steps.
-    GVX::PostMatchController::SetPlayedDivisionMatch(homeScore_, awayScore_, true);
+    GVX::PostMatchController::SetPlayedDivisionMatch(homeScore_, awayScore_, true, teamNames_);
     // The main scene comes back behind the loading scene, which shows
     // until the main scene is the active one.
     GVX::ResourceController::LoadLoadingScene(GVX::ResourceController::MainScene, [this] {

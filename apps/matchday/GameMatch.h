@@ -20,6 +20,8 @@
 // its post-match state with the match's record.
 #include "GameMatchScorer.h"
 
+#include <nlohmann/json.hpp>
+
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -132,6 +134,9 @@ private:
     bool reloading_ = false;
     bool askedMatchReady_ = false;
     int homeScore_ = 0, awayScore_ = 0;
+    // The two clubs' names for the post-match screen ("homeTeamName",
+    // "awayTeamName"), taken from the match's record at its end.
+    std::optional<nlohmann::json> teamNames_;
     std::uint64_t hash_ = 0;
 };
 

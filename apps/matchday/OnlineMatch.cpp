@@ -217,6 +217,7 @@ void OnlineMatch::makeClient() {
     rejoinStartedAt_ = -1;
     failure_.clear();
     homeScore_ = awayScore_ = 0;
+    teamNames_.reset();
     signalledPause_ = -1;
     pauses_ = answers_ = 0;
     shown_ = 0.0f;
@@ -444,6 +445,9 @@ void OnlineMatch::play(ME::cMatch& match, double now) {
         homeScore_ = match.matchStats->team(ME::TeamID::HOME).score;
         awayScore_ = match.matchStats->team(ME::TeamID::AWAY).score;
     }
+    if (!teamNames_ && match.fixtureInfo && match.fixtureInfo->home && match.fixtureInfo->away)
+        teamNames_ = nlohmann::json{{"homeTeamName", match.fixtureInfo->home->name},
+                                    {"awayTeamName", match.fixtureInfo->away->name}};
     // The user's pause the display holds at, with the swipe input shown.
     if (const ME::InteractionPause* held = c->heldUserPause(); held && held->pauseID != signalledPause_) {
         signalledPause_ = held->pauseID;
@@ -555,6 +559,7 @@ void OnlineMatch::returnToMenus() {
         played->homeScore = homeScore_;
         played->awayScore = awayScore_;
         GVX::PostMatchData data;
+        data.fixtureInfo = teamNames_;
         data.userAtHome = home;
         data.matchType = GVX::GVXConstants::MatchType::Friendly;
         played->SetPostMatchData(data);
@@ -562,7 +567,7 @@ void OnlineMatch::returnToMenus() {
         GVX::PostMatchController::Current = std::move(played);
     } else if (counted_) {
         // The match's record for the post-match steps; the backend applied its result.
-        GVX::PostMatchController::SetPlayedDivisionMatch(homeScore_, awayScore_, home);
+        GVX::PostMatchController::SetPlayedDivisionMatch(homeScore_, awayScore_, home, teamNames_);
     } else {
         // A match that does not count has no post-match steps.
         GVX::PostMatchController::Current = nullptr;

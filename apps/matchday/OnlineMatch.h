@@ -30,8 +30,11 @@
 
 #include "app/core/GVXConstants.h"
 
+#include <nlohmann/json.hpp>
+
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace QuillonSpace {
@@ -185,6 +188,9 @@ private:
     GVX::GVXConstants::MatchType type_ = GVX::GVXConstants::MatchType::Division;
     std::string failure_;
     int homeScore_ = 0, awayScore_ = 0;
+    // The two clubs' names for the post-match screen ("homeTeamName",
+    // "awayTeamName"), as the match's record names them.
+    std::optional<nlohmann::json> teamNames_;
     int signalledPause_ = -1;
     int pauses_ = 0, answers_ = 0;
 };

@@ -1,5 +1,6 @@
 #include "app/launch/GamestageDebugger.h"
 
+#include "app/account/CustomerDataController.h"
 #include "app/core/GVXController.h"
 #include "app/events/AppEvents.h"
 #include "app/json/JsonFields.h"
@@ -70,10 +71,16 @@ std::any GamestageDebugger::GetDummyDataForCurrentFlowStep(bool isNewFlow) {
             if (step == 0 && !isNewFlow) return nlohmann::json{{"updatedData", {{"newPlayerData", everyPlayer()}}}};
             return {};
         case GameStatePending::NewSeasonDraft:
-            if (step == 0 && isNewFlow)
+            if (step == 0 && isNewFlow) {
+                // The account's own season end gives way to an empty one; the
+                // made-up season goes to the flow.
+                SeasonEndData emptied;
+                emptied.SeasonalEndData = EndSeasondata{};
+                CustomerDataController::Instance().seasonEndData = std::move(emptied);
                 return nlohmann::json{{"SeasonPassLevel", 22}, {"CurrentDivision", 2}, {"HighestDivision", 6},
                                       {"Wins", 22},           {"Draws", 22},          {"Losses", 22},
                                       {"RewardedDraftPoints", 2222}};
+            }
             if (step == 1) return everyPlayer();
             return {};
         case GameStatePending::PostMatch: {

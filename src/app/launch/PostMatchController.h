@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace GVX {
 
@@ -25,9 +26,11 @@ public:
     // in this run.
     static inline std::shared_ptr<PostMatchController> Current;
     // Makes the current one for a division match played to its end, with
-    // its score and the user's side, and no rewards of its own (the
-    // backend applied them to the account).
-    static void SetPlayedDivisionMatch(std::int32_t home, std::int32_t away, bool userAtHome);
+    // its score, the user's side and the two clubs' names ("homeTeamName",
+    // "awayTeamName", when the match has them), and no rewards of its own
+    // (the backend applied them to the account).
+    static void SetPlayedDivisionMatch(std::int32_t home, std::int32_t away, bool userAtHome,
+                                       std::optional<nlohmann::json> fixtureInfo = std::nullopt);
 
     void SetResultData(ResultData result) { PostMatchRewards.ResultRewards = std::move(result); }
     void SetBattlePassReward(AfterMatchBattlePassData rewards) { PostMatchRewards.BattlePassRewards = std::move(rewards); }
@@ -37,7 +40,9 @@ public:
     GVXConstants::MatchResult GetResultForCurrentUser() const;
     // A division match's result is applied to the account (season pass,
     // division reward, after-match items); a friendly's wager is the
-    // backend's to settle. Then the post-match screen.
+    // backend's to settle. Then the account holds the match's record for
+    // the post-match screen (each side's statistics with its score) and the
+    // screen shows.
     void PostMatchUpdate();
     void InitPostMatchScreen();
 
@@ -47,6 +52,10 @@ public:
     // The match scene's own post-match panel, shown instead of the screen
     // while the match scene is active.
     static inline std::function<void()> ShowMatchScenePostMatchPanel = [] {};
+
+private:
+    // A division match's result has been applied to the account.
+    bool accountUpdated_ = false;
 };
 
 }  // namespace GVX

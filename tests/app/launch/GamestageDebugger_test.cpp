@@ -1,9 +1,11 @@
 // Developer builds: the game-stage debugger shows the flow's state, step
 // and data, and its simulations start each checkpoint with made-up data;
-// a failed MatchEnded record leads to the landing screen.
+// a failed MatchEnded record leads to the landing screen, and the
+// new-season one empties the account's season end.
 #if MATCHDAY_DEVELOPER_TOOLS
 #include "app/account/CustomerDataController.h"
 #include "app/core/GVXController.h"
+#include "app/launch/FlowData.h"
 #include "app/launch/FlowRecords.h"
 #include "app/launch/GamestageDebugger.h"
 #include "app/launch/LaunchFlow.h"
@@ -91,6 +93,48 @@ TEST_F(GamestageDebuggerTest, EachSimulationStartsItsCheckpointWithMadeUpData) {
     EXPECT_EQ(record->awayScore, 1);
     EXPECT_TRUE(record->isHome);
     EXPECT_FALSE(debugger.GetDummyDataForCurrentFlowStep(false).has_value());
+}
+
+// The new-season simulation: the account's season end, as the last load
+// brought it, is replaced by an empty one, and the made-up season is what
+// the flow holds.
+TEST_F(GamestageDebuggerTest, TheNewSeasonSimulationEmptiesTheAccountsSeasonEndAndGivesTheFlowItsOwn) {
+    auto& customer = CustomerDataController::Instance();
+    SeasonEndData loaded;
+    loaded.rewardedPackplayers = {5401, 5402};
+    loaded.SeasonalEndData = EndSeasondata{};
+    loaded.SeasonalEndData->BattlePassLevel = 9;
+    loaded.SeasonalEndData->EndSeasonStats->Wins = 7;
+    loaded.SeasonalEndData->RewardedPack = "Gold#3#3";
+    customer.seasonEndData = loaded;
+
+    QuietLog quiet;
+    debugger.SimulateNewFlow(GameStatePending::NewSeasonDraft);
+    ASSERT_TRUE(customer.seasonEndData);
+    EXPECT_TRUE(customer.seasonEndData->PlayerData.empty());
+    EXPECT_TRUE(customer.seasonEndData->rewardedPackplayers.empty());
+    ASSERT_TRUE(customer.seasonEndData->SeasonalEndData);
+    const EndSeasondata& season = *customer.seasonEndData->SeasonalEndData;
+    EXPECT_EQ(season.BattlePassLevel, 0);
+    EXPECT_EQ(season.RewardedPack, "");
+    EXPECT_EQ(season.RewardedDraftPoints, 0);
+    ASSERT_TRUE(season.EndSeasonStats && season.EndSeasonDivisionData);
+    EXPECT_EQ(season.EndSeasonStats->Wins, 0);
+    EXPECT_EQ(season.EndSeasonDivisionData->HighestDivision, 0);
+
+    // The record as JSON text, as the flow saves it.
+    const nlohmann::json data = FlowData::ToJson(flow->playerGameStateData.data);
+    ASSERT_TRUE(data.is_string()) << data.dump();
+    EXPECT_EQ(nlohmann::json::parse(data.get<std::string>()), (nlohmann::json{{"SeasonPassLevel", 22}, {"CurrentDivision", 2}, {"HighestDivision", 6},
+                                    {"Wins", 22},           {"Draws", 22},          {"Losses", 22},
+                                    {"RewardedDraftPoints", 2222}}));
+
+    // Past the first step nothing of the account is replaced again.
+    customer.seasonEndData = loaded;
+    flow->playerGameStateData.stepsInCurrentFlow = 1;
+    debugger.GetDummyDataForCurrentFlowStep(false);
+    EXPECT_EQ(customer.seasonEndData->SeasonalEndData->BattlePassLevel, 9);
+    customer.seasonEndData.reset();
 }
 
 TEST_F(GamestageDebuggerTest, ResetAndCheckpointButtonsDriveTheFlow) {

@@ -4,6 +4,7 @@
 // (a saved step past the steps, the post-match step after a restart, an
 // early checkpoint end followed by a later completion).
 #include "app/account/CustomerDataController.h"
+#include "app/backend/requests/GetMatchReadyData.h"
 #include "app/backend/ServerCallServices.h"
 #include "app/core/AppControllerServices.h"
 #include "app/core/GVXController.h"
@@ -362,6 +363,52 @@ TEST_F(LaunchFlowTest, AMatchPlayedInThisRunIsAppliedAndItsPackAddedAfterARestar
     // step adds the pack, the division step finishes: idle.
     EXPECT_EQ(screens.back(), Screen::Landing);
     EXPECT_EQ(saves.back().state, 1);
+}
+
+// A division match the device played and the backend settled: the
+// post-match step hands the screen the score and the clubs' names on the
+// account, and the season-pass XP and division change the backend granted;
+// the account, read from the backend after the match, gets none of it again,
+// however often the step runs, and the match pack stays the backend's.
+TEST_F(LaunchFlowTest, ThePostMatchStepHandsTheScreenTheScoreAndTheBackendsRewardsWithoutCountingThemAgain) {
+    start(1, 0);
+    answerAll();
+    CustomerDataController::Instance().CustomerDataHolder->Userdata.GVX_BattlePass.Level = 1;
+    CustomerDataController::Instance().CustomerDataHolder->Userdata.GVX_BattlePass.XP = 95;
+    ResultData granted;
+    granted.battlePassData = BattlePassData{95, 1, BPXPDetailed{50, 25, 20, 0}};
+    granted.divisionUpdate = DivisionUpdate{};
+    granted.divisionUpdate->promoType = DivisionUpdate::PromotionType::NoChange;
+    granted.matchReward = MatchReward{};
+    granted.matchReward->packData = BaseTimePack{};
+    granted.matchReward->packData->PackID = "Bronze#1#3";
+    GetMatchReadyData::MatchRewards = granted;
+    PostMatchController::SetPlayedDivisionMatch(2, 1, false,
+                                                json{{"homeTeamName", "Harbour Rovers"}, {"awayTeamName", "Rovers FC"}});
+    screens.clear();
+
+    flow->SetNewFlow(GameStatePending::PostMatch);
+    answerAll();
+    ASSERT_EQ(screens, std::vector<Screen>{Screen::PostMatch});
+    const auto& shown = GVXController::GVXaccount.postMatchData;
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->homeTeamStats, json({{"score", 2}}));
+    EXPECT_EQ(shown->awayTeamStats, json({{"score", 1}}));
+    EXPECT_EQ(shown->fixtureInfo, json({{"homeTeamName", "Harbour Rovers"}, {"awayTeamName", "Rovers FC"}}));
+    EXPECT_FALSE(shown->userAtHome);
+    const auto& result = PostMatchController::Current->PostMatchRewards.ResultRewards;
+    ASSERT_TRUE(result && result->battlePassData && result->divisionUpdate);
+    EXPECT_EQ(result->battlePassData->BPXPAdded, 95);
+    EXPECT_EQ(result->battlePassData->BPXPDetailed->cleanSheetXP, 20);
+    EXPECT_FALSE(result->matchReward) << "the pack step would add the backend's pack a second time";
+    EXPECT_EQ(GVXController::GVXaccount.battlePassData().XP, 95);
+
+    // The step run again (the flow checked anew) adds nothing either.
+    PostMatchController::Current->PostMatchUpdate();
+    EXPECT_EQ(GVXController::GVXaccount.battlePassData().XP, 95);
+    EXPECT_EQ(GVXController::GVXaccount.battlePassData().Level, 1);
+    GetMatchReadyData::MatchRewards.reset();
+    GVXController::GVXaccount.ClearPostMatchData();
 }
 
 TEST_F(LaunchFlowTest, TheNextStepWaitsForItsSaveAndAFlowSetAnewDropsTheOldStep) {

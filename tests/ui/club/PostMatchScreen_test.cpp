@@ -1,10 +1,12 @@
 // The post-match screen on the menu shell: the score, names, badges and
 // banner, the experience rows, the pack and the season-pass bar drawn in a
 // window and checked as pixels, for a home win, an away win, a draw and a
-// friendly; continue, which leaves the cash to the backend, and the
-// launch-flow step.
+// friendly; the rewards of the post-match controller's match when the
+// screen has none of its own; continue, which leaves the cash to the
+// backend, and the launch-flow step.
 #include "support/ClubScreenScene.h"
 
+#include "app/launch/PostMatchController.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "ui/club/match/PostMatchScreen.h"
@@ -124,6 +126,30 @@ TEST_F(PostMatchScreenshot, ADrawAndAFriendly) {
     const std::int64_t cash = account().GVXCash();
     Tap(Find(root(), "TopPanel/Continue"));
     EXPECT_EQ(account().GVXCash(), cash) << "a friendly's wager is the backend's too";
+}
+
+// The game sets no rewards of the screen's own: the screen draws those of
+// the match the post-match controller holds.
+TEST_F(PostMatchScreenshot, WithoutRewardsOfItsOwnTheScreenDrawsThePostMatchControllers) {
+    Open(3, 0, true);
+    PostMatchScreen::Rewards.reset();
+    ResultData r;
+    r.battlePassData = BattlePassData{115, 0, BPXPDetailed{50, 50, 20, 10}};
+    auto played = std::make_shared<PostMatchController>();
+    played->SetResultData(r);
+    PostMatchController::Current = played;
+    account().postMatchData = PostMatchData{};
+    account().postMatchData->homeTeamStats = nlohmann::json{{"score", 3}};
+    account().postMatchData->awayTeamStats = nlohmann::json{{"score", 0}};
+    account().postMatchData->userAtHome = true;
+    root()->SetActive(false);
+    root()->SetActive(true);
+    EXPECT_EQ(text(std::string(O) + "BottomPanel/Rewards/Rewards/Total/Amount"), "115");
+    EXPECT_EQ(text(std::string(O) + "BottomPanel/Rewards/Rewards/Goals/Amount"), "3 X 10");
+    EXPECT_EQ(text(std::string(O) + "BottomPanel/Rewards/Rewards/Result/Amount"), "50");
+    EXPECT_EQ(text("ModalContentWhite/ScoreBoard/ScoreandTime/RewardsContainer/HomeScore"), "3");
+    EXPECT_TRUE(Find(root(), "ModalContentWhite/Win")->activeSelf());
+    PostMatchController::Current.reset();
 }
 
 TEST_F(PostMatchScreenshot, PastTheTopLevelTheBarIsFullAndGrey) {

@@ -6,6 +6,7 @@
 #include "app/data/StaticData.h"
 #include "app/events/AppEvents.h"
 #include "app/events/EventManager.h"
+#include "app/launch/PostMatchController.h"
 #include "platform/Debug.h"
 #include "platform/math/ColorConversions.h"
 #include "platform/scene/Transform.h"
@@ -44,7 +45,9 @@ int scoreOf(const std::optional<nlohmann::json>& stats) {
 }  // namespace
 
 const ResultData* PostMatchScreen::result() const {
-    return Rewards && Rewards->ResultRewards ? &*Rewards->ResultRewards : nullptr;
+    if (Rewards) return Rewards->ResultRewards ? &*Rewards->ResultRewards : nullptr;
+    const auto& played = PostMatchController::Current;
+    return played && played->PostMatchRewards.ResultRewards ? &*played->PostMatchRewards.ResultRewards : nullptr;
 }
 
 void PostMatchScreen::Awake() {

@@ -10,8 +10,8 @@
 // It draws from the account's stored post-match record (the match's own
 // records in their JSON form: "homeTeamName" and "awayTeamName" of the
 // fixture record, "score" of each side's statistics, the events as a list
-// of {"minute", "home", "kind", "name"}) and from the rewards the
-// post-match controller hands it.
+// of {"minute", "home", "kind", "name"}) and from the post-match
+// controller's rewards.
 #include "app/core/GVXConstants.h"
 #include "app/records/PostMatchRewardsData.h"
 #include "app/records/TeamData.h"
@@ -31,7 +31,9 @@ public:
         std::string kind;  // "goal", "own-goal", "yellow", "red"
         std::string name;
     };
-    // The rewards of the match, set by the post-match controller.
+    // The rewards of the match when set; otherwise the post-match
+    // controller's (PostMatchController::Current), which the launch flow's
+    // post-match step applied.
     static inline std::optional<PostMatchRewardsData> Rewards;
 
     std::string homeName, awayName;
