@@ -204,8 +204,9 @@ void NotificationController::ScheduleFreePack() {
 
 void NotificationController::ScheduleTrainingAvailingNotification() {
     CancelScheduledNotificationsByType(TYPE_TRAINING_AVAILABLE);
-    const TimeSpan left = Constants::UnixEpochTime().AddMilliseconds(GVXController::GVXaccount.TrainingFacilityTimer()) -
-                          CustomerDataController::Instance().ServerTime;
+    const TimeSpan left =
+        Constants::UnixEpochTime().AddMilliseconds(GVXController::GVXaccount.TrainingFacilityTimer()) -
+        CustomerDataController::Instance().ServerTime;
     ScheduleNotification(static_cast<int>(left.TotalSeconds()), Translation::GetText("gvx-pn-title-training"),
                          Translation::GetText("gvx-pn-training-available"), TYPE_TRAINING_AVAILABLE,
                          NotificationIntent{static_cast<std::int32_t>(Screen::UpgradeTraining), {}});

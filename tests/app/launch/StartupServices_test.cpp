@@ -347,10 +347,10 @@ TEST_F(StartupServices, TheTimersRemindersCarryTheirIdTextsFireTimeAndTapTarget)
     };
     const Case cases[] = {
         {"a free pack opened, the next in an hour", [&] { freePack(freePackReply(serverMs + 3'600'700)); },
-         N::TYPE_FREE_PACK, "Free pack", "You have a free pack waiting. Come back and open it!", 3'600'000, std::nullopt},
-        {"a free pack opened, the next one already due",
-         [&] { freePack(freePackReply(serverMs - 90'400)); }, N::TYPE_FREE_PACK, "Free pack",
-         "You have a free pack waiting. Come back and open it!", 90'000, std::nullopt},
+         N::TYPE_FREE_PACK, "Free pack", "You have a free pack waiting. Come back and open it!", 3'600'000,
+         std::nullopt},
+        {"a free pack opened, the next one already due", [&] { freePack(freePackReply(serverMs - 90'400)); },
+         N::TYPE_FREE_PACK, "Free pack", "You have a free pack waiting. Come back and open it!", 90'000, std::nullopt},
         {"a stadium upgrade started", [&] { stadiumUpgrade(stadiumReply(serverMs + 5'400'999)); },
          N::TYPE_STADIUM_UPGRADED, "Your stadium", "Your stadium upgrade is finished. Come and see your new stands!",
          5'400'000, static_cast<int>(UIConstants::Screen::Facilities)},

@@ -51,12 +51,11 @@ void StartFacilityLevelUpgrade::ServerCallBack(const json& reply) {
     stadium.UpgradeTargetLevel = Json::ReadInteger<std::int32_t>(reply.at("facilityUpgradeTargetLevel"));
     account.SetStadium(stadium);
     // The reminder that the build is done, in the whole seconds it has left.
-    const TimeSpan left = Constants::UnixEpochTime().AddMilliseconds(stadium.BuildTime) -
-                          CustomerDataController::Instance().ServerTime;
-    ServerCallServices::ScheduleNotification(static_cast<int>(left.TotalSeconds()),
-                                             Translation::GetText("gvx-pn-title-stadium"),
-                                             Translation::GetText("gvx-pn-stadium-upgraded"), 102,
-                                             UIConstants::Screen::Facilities);
+    const TimeSpan left =
+        Constants::UnixEpochTime().AddMilliseconds(stadium.BuildTime) - CustomerDataController::Instance().ServerTime;
+    ServerCallServices::ScheduleNotification(
+        static_cast<int>(left.TotalSeconds()), Translation::GetText("gvx-pn-title-stadium"),
+        Translation::GetText("gvx-pn-stadium-upgraded"), 102, UIConstants::Screen::Facilities);
     Events().Emit(CurrencyValueChanged());
 }
 
