@@ -1,9 +1,11 @@
 #include "app/launch/NotificationController.h"
 
 #include "app/account/CustomerDataController.h"
+#include "app/account/GVXAccount.h"
 #include "app/account/GVXMetaData.h"
 #include "app/backend/ServerCallServices.h"
 #include "app/core/AppControllerServices.h"
+#include "app/core/Constants.h"
 #include "app/core/GVXController.h"
 #include "app/core/Translation.h"
 #include "app/data/StaticData.h"
@@ -16,6 +18,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <utility>
 
 namespace GVX {
 
@@ -91,9 +95,64 @@ void NotificationController::InstallHooks() {
     AppControllerServices::NotificationsGameLoaded = [] {
         if (Instance) Instance->OnGameLoaded();
     };
+    ServerCallServices::ScheduleNotification = [](int seconds, const std::string& title, const std::string& text,
+                                                  int type, std::optional<Screen> screen) {
+        if (!Instance) return;
+        std::optional<NotificationIntent> intent;
+        if (screen) intent = NotificationIntent{static_cast<std::int32_t>(*screen), {}};
+        Instance->ScheduleNotification(seconds, title, text, type, intent);
+    };
+    ServerCallServices::ScheduleFreePack = [] {
+        if (Instance) Instance->ScheduleFreePack();
+    };
 }
 
 std::vector<NotificationController::Scheduled> NotificationController::Pending() const { return load(); }
+
+std::string NotificationController::GetNotificationStatusStringAndroid(const std::string& name, int id) const {
+    const char* status = STATUS_UNKNOWN;
+    for (const Scheduled& s : load())
+        if (s.id == id) status = s.fireAtMs <= nowMs() ? STATUS_DELIVERED : STATUS_SCHEDULED;
+    return name + " : " + status;
+}
+
+std::string NotificationController::DebugAllNotifications() const {
+    static const std::pair<const char*, int> ids[] = {
+        {"TYPE_FREE_PACK", TYPE_FREE_PACK},
+        {"TYPE_MATCH_PACK", TYPE_MATCH_PACK},
+        {"TYPE_MATCH_PACK_LOGOFF", TYPE_MATCH_PACK_LOGOFF},
+        {"TYPE_TRAINING_UPGRADED", TYPE_TRAINING_UPGRADED},
+        {"TYPE_STADIUM_UPGRADED", TYPE_STADIUM_UPGRADED},
+        {"TYPE_TRAINING_AVAILABLE", TYPE_TRAINING_AVAILABLE},
+        {"TYPE_SHOP_UPDATED", TYPE_SHOP_UPDATED},
+        {"TYPE_COSMETIC_UNLOCKED", TYPE_COSMETIC_UNLOCKED},
+        {"TYPE_RETENTION_2DAYS", TYPE_RETENTION_2DAYS},
+        {"TYPE_RETENTION_5DAYS", TYPE_RETENTION_5DAYS},
+        {"TYPE_RETENTION_7DAYS", TYPE_RETENTION_7DAYS},
+        {"TYPE_RETENTION_10DAYS", TYPE_RETENTION_10DAYS},
+        {"TYPE_RETENTION_12DAYS", TYPE_RETENTION_12DAYS},
+        {"TYPE_RETENTION_15DAYS", TYPE_RETENTION_15DAYS},
+        {"TYPE_RETENTION_20DAYS", TYPE_RETENTION_20DAYS},
+        {"TYPE_RETENTION_25DAYS", TYPE_RETENTION_25DAYS},
+        {"TYPE_RETENTION_30DAYS", TYPE_RETENTION_30DAYS},
+        {"TYPE_GAMESTATE_CAPTAIN", TYPE_GAMESTATE_CAPTAIN},
+        {"TYPE_GAMESTATE_STARTPACK", TYPE_GAMESTATE_STARTPACK},
+        {"TYPE_GAMESTATE_TUTMATCH", TYPE_GAMESTATE_TUTMATCH},
+        {"TYPE_PACKSLOTS_EMPTY", TYPE_PACKSLOTS_EMPTY},
+        {"TYPE_PROMOTION_NEAR", TYPE_PROMOTION_NEAR},
+        {"TYPE_CHAMPIONSHIP_NEAR", TYPE_CHAMPIONSHIP_NEAR},
+        {"TYPE_PACKSLOTS_FULL", TYPE_PACKSLOTS_FULL},
+        {"TYPE_SEASONPASS_NXTLVL", TYPE_SEASONPASS_NXTLVL},
+        {"TYPE_SEASONPASS_REWARD_UNCLAIMED", TYPE_SEASONPASS_REWARD_UNCLAIMED},
+        {"TYPE_TRADEPLAYERS", TYPE_TRADEPLAYERS},
+        {"TYPE_UPGRADE_STADIUM", TYPE_UPGRADE_STADIUM},
+        {"TYPE_PLAYER_UPGRADE_AVAIL", TYPE_PLAYER_UPGRADE_AVAIL},
+    };
+    std::string report = "NOTIFICATION STATUS PRINT OUT\n";
+    for (const auto& [name, id] : ids) report += GetNotificationStatusStringAndroid(name, id) + "\n";
+    Debug::Log(report);
+    return report;
+}
 
 void NotificationController::store(const std::vector<Scheduled>& all) const {
     json j = json::array();
@@ -133,6 +192,24 @@ void NotificationController::CancelScheduledNotificationsByType(int type) {
 void NotificationController::CancelSelectScheduledNotifications() {
     for (int id : {3, 501, 504, 502, 503, 601, 605, 602, 604, 603}) CancelScheduledNotificationsByType(id);
     for (int id = 301; id <= 309; ++id) CancelScheduledNotificationsByType(id);
+}
+
+void NotificationController::ScheduleFreePack() {
+    CancelScheduledNotificationsByType(TYPE_FREE_PACK);
+    // The account's free-pack time is negative while the pack is locked.
+    const auto seconds = static_cast<int>(std::abs(GVXController::GVXaccount.GetFreePackTime().TotalSeconds()));
+    ScheduleNotification(seconds, Translation::GetText("gvx-pn-title-freepack"),
+                         Translation::GetText("you-have-a-free-pack"), TYPE_FREE_PACK);
+}
+
+void NotificationController::ScheduleTrainingAvailingNotification() {
+    CancelScheduledNotificationsByType(TYPE_TRAINING_AVAILABLE);
+    const TimeSpan left =
+        Constants::UnixEpochTime().AddMilliseconds(GVXController::GVXaccount.TrainingFacilityTimer()) -
+        CustomerDataController::Instance().ServerTime;
+    ScheduleNotification(static_cast<int>(left.TotalSeconds()), Translation::GetText("gvx-pn-title-training"),
+                         Translation::GetText("gvx-pn-training-available"), TYPE_TRAINING_AVAILABLE,
+                         NotificationIntent{static_cast<std::int32_t>(Screen::UpgradeTraining), {}});
 }
 
 void NotificationController::ScheduleRetentionNotifications() {

@@ -28,11 +28,14 @@ class NotificationController : public Component {
 public:
     static constexpr int TYPE_FREE_PACK = 1, TYPE_MATCH_PACK = 2, TYPE_MATCH_PACK_LOGOFF = 3,
                          TYPE_TRAINING_UPGRADED = 101, TYPE_STADIUM_UPGRADED = 102, TYPE_TRAINING_AVAILABLE = 103,
-                         TYPE_RETENTION_2DAYS = 301, TYPE_GAMESTATE_CAPTAIN = 401, TYPE_GAMESTATE_STARTPACK = 402,
-                         TYPE_PACKSLOTS_EMPTY = 501, TYPE_PROMOTION_NEAR = 502, TYPE_CHAMPIONSHIP_NEAR = 503,
-                         TYPE_PACKSLOTS_FULL = 504, TYPE_SEASONPASS_NXTLVL = 601, TYPE_TRADEPLAYERS = 602,
-                         TYPE_UPGRADE_STADIUM = 603, TYPE_PLAYER_UPGRADE_AVAIL = 604,
-                         TYPE_SEASONPASS_REWARD_UNCLAIMED = 605, TYPE_TEST = 901;
+                         TYPE_SHOP_UPDATED = 201, TYPE_COSMETIC_UNLOCKED = 202, TYPE_RETENTION_2DAYS = 301,
+                         TYPE_RETENTION_5DAYS = 302, TYPE_RETENTION_7DAYS = 303, TYPE_RETENTION_10DAYS = 304,
+                         TYPE_RETENTION_12DAYS = 305, TYPE_RETENTION_15DAYS = 306, TYPE_RETENTION_20DAYS = 307,
+                         TYPE_RETENTION_25DAYS = 308, TYPE_RETENTION_30DAYS = 309, TYPE_GAMESTATE_CAPTAIN = 401,
+                         TYPE_GAMESTATE_STARTPACK = 402, TYPE_GAMESTATE_TUTMATCH = 403, TYPE_PACKSLOTS_EMPTY = 501,
+                         TYPE_PROMOTION_NEAR = 502, TYPE_CHAMPIONSHIP_NEAR = 503, TYPE_PACKSLOTS_FULL = 504,
+                         TYPE_SEASONPASS_NXTLVL = 601, TYPE_TRADEPLAYERS = 602, TYPE_UPGRADE_STADIUM = 603,
+                         TYPE_PLAYER_UPGRADE_AVAIL = 604, TYPE_SEASONPASS_REWARD_UNCLAIMED = 605, TYPE_TEST = 901;
     static constexpr const char* CHANNELID = "tzl-notifications-main";
     // The season pass's last level: no reminder leads past it.
     static constexpr int SeasonPassTopLevel = 50;
@@ -66,6 +69,11 @@ public:
     void CancelScheduledNotificationsByType(int type);
     void CancelSelectScheduledNotifications();
     void OnGameLoaded() { CancelSelectScheduledNotifications(); }
+    // The free pack's reminder, due when the next free pack is.
+    void ScheduleFreePack();
+    // The training facility's reminder, due when its upgrade timer ends;
+    // tapped, it opens the training upgrade screen.
+    void ScheduleTrainingAvailingNotification();
     // The leave-the-app reminders that need only the account.
     // The reminders scheduled when the user leaves the app.
     void ScheduleRetentionNotifications();
@@ -81,6 +89,16 @@ public:
     static void ProcessIntent(const std::string& intentJson);
 
     std::vector<Scheduled> Pending() const;
+    // The status names of an id in the store: "Scheduled" until due,
+    // "Delivered" once due while the game was away (not yet shown by it),
+    // "Unknown" for an id it does not hold.
+    static constexpr const char* STATUS_SCHEDULED = "Scheduled";
+    static constexpr const char* STATUS_DELIVERED = "Delivered";
+    static constexpr const char* STATUS_UNKNOWN = "Unknown";
+    std::string GetNotificationStatusStringAndroid(const std::string& name, int id) const;
+    // The developer status report: a heading, then one status line per id,
+    // logged; the text is returned as well.
+    std::string DebugAllNotifications() const;
     // Makes the app core's notification hooks reach this controller.
     void InstallHooks();
 

@@ -4,7 +4,14 @@
 // tracking consent, the music cycle and sound switches, the rate prompt and
 // the promotional adverts' holder.
 #include "app/account/CustomerDataController.h"
+#include "app/account/GVXAccount.h"
 #include "app/account/GVXMetaData.h"
+#include "app/backend/InternetHandler.h"
+#include "app/backend/ServerCallController.h"
+#include "app/backend/ServerCallServices.h"
+#include "app/core/AppControllerServices.h"
+#include "app/backend/requests/OpenFreePack.h"
+#include "app/backend/requests/StartFacilityLevelUpgrade.h"
 #include "app/core/Constants.h"
 #include "app/data/StaticData.h"
 #include "app/json/PlayerPrefsSerializer.h"
@@ -289,6 +296,145 @@ TEST_F(StartupServices, TheLeaveTheAppRemindersFollowTheSlotsTheSeasonPassAndThe
     GVXController::GameLoaded = false;
     StaticData::BattlePassData.reset();
     GVXMetaData::DivisionData = {};
+}
+
+// The timers' reminders: the free pack's, scheduled again by the backend's
+// free pack for the time to the next one (its sign dropped), the stadium's
+// by a started upgrade for the build's seconds left, opening the facilities
+// screen, and the training facility's for its timer, opening the training
+// upgrade; each replaces the one its id held, with translated texts.
+TEST_F(StartupServices, TheTimersRemindersCarryTheirIdTextsFireTimeAndTapTarget) {
+    using N = NotificationController;
+    Translation::LoadTranslationFromFile();
+    const std::int64_t serverMs = 1'700'000'000'000;
+    static constexpr std::int64_t deviceMs = 5'000'000;
+    N::Now = [] { return deviceMs; };
+    auto* notes = GameObject::Create("Notifications")->AddComponent<NotificationController>();
+    notes->InstallHooks();
+    // The requests' replies are handed to them as the controller would.
+    EventManager bus;
+    InternetHandler internet(bus);
+    ServerCallController calls(bus, internet);
+    const auto freePack = [&](const json& reply) {
+        OpenFreePack call;
+        call.SetController(&calls);
+        call.ServerCallBack(reply);
+    };
+    const auto stadiumUpgrade = [&](const json& reply) {
+        StartFacilityLevelUpgrade call(1, 2);
+        call.SetController(&calls);
+        call.ServerCallBack(reply);
+    };
+    const auto freePackReply = [](std::int64_t next) {
+        return json{{"success", true},
+                    {"updatedData", {{"FreePackNextAvailable", next}}},
+                    {"addedItems", {{"FreeCurrency", 0}, {"PremiumCurrency", 0}}}};
+    };
+    const auto stadiumReply = [](std::int64_t end) {
+        return json{{"updatedFreeCurrency", 500},
+                    {"updatedPremiumCurrency", 100},
+                    {"facilityUpgradeEndTime", end},
+                    {"facilityUpgradeTargetLevel", 2}};
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> act;
+        int id;
+        const char* title;
+        const char* text;
+        std::int64_t inMs;
+        std::optional<int> screen;
+    };
+    const Case cases[] = {
+        {"a free pack opened, the next in an hour", [&] { freePack(freePackReply(serverMs + 3'600'700)); },
+         N::TYPE_FREE_PACK, "Free pack", "You have a free pack waiting. Come back and open it!", 3'600'000,
+         std::nullopt},
+        {"a free pack opened, the next one already due", [&] { freePack(freePackReply(serverMs - 90'400)); },
+         N::TYPE_FREE_PACK, "Free pack", "You have a free pack waiting. Come back and open it!", 90'000, std::nullopt},
+        {"a stadium upgrade started", [&] { stadiumUpgrade(stadiumReply(serverMs + 5'400'999)); },
+         N::TYPE_STADIUM_UPGRADED, "Your stadium", "Your stadium upgrade is finished. Come and see your new stands!",
+         5'400'000, static_cast<int>(UIConstants::Screen::Facilities)},
+        {"the training facility's timer", [&] { notes->ScheduleTrainingAvailingNotification(); },
+         N::TYPE_TRAINING_AVAILABLE, "Your training ground",
+         "Your training facility upgrade is ready to finish. Come back and complete it!", 7'200'000,
+         static_cast<int>(UIConstants::Screen::UpgradeTraining)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Preferences::DeleteKey(N::STORE_KEY);
+        CustomerDataController::Instance().LoadCustomerRecord(
+            {{"Userdata", {{"GVX_TrainingFacilityUpgradeTime", serverMs + 7'200'300}}}});
+        CustomerDataController::Instance().ServerTime = Constants::UnixEpochTime().AddMilliseconds(serverMs);
+        // An earlier one of the same id is replaced.
+        notes->ScheduleNotification(10, "old", "old", c.id);
+        c.act();
+        const auto pending = notes->Pending();
+        ASSERT_EQ(pending.size(), 1u);
+        const N::Scheduled& n = pending[0];
+        EXPECT_EQ(n.id, c.id);
+        EXPECT_EQ(n.title, c.title);
+        EXPECT_EQ(n.text, c.text);
+        EXPECT_EQ(n.fireAtMs, deviceMs + c.inMs);
+        if (c.screen) {
+            ASSERT_TRUE(n.intent.has_value());
+            const json intent = json::parse(*n.intent);
+            EXPECT_EQ(intent["screenID"], *c.screen);
+            EXPECT_TRUE(intent["modalID"].is_null());
+        } else {
+            EXPECT_FALSE(n.intent.has_value());
+        }
+    }
+    // Tapping the stadium's reminder opens the facilities screen.
+    Preferences::DeleteKey(N::STORE_KEY);
+    stadiumUpgrade(stadiumReply(serverMs + 1'000));
+    N::Now = [] { return deviceMs + 2'000; };
+    notes->CheckForPushNotificationIntent();
+    EXPECT_EQ(DeepLink::InitialScreen, UIConstants::Screen::Facilities);
+    ServerCallServices::ScheduleNotification = [](int, const std::string&, const std::string&, int,
+                                                  std::optional<UIConstants::Screen>) {};
+    ServerCallServices::ScheduleFreePack = [] {};
+    ServerCallServices::CancelNotification = [](int) {};
+    AppControllerServices::Reset();
+}
+
+// The status of an id in the store, and the developer's report of every id
+// in its fixed order, logged.
+TEST_F(StartupServices, TheNotificationStatusNamesAnIdsPlaceInTheStore) {
+    using N = NotificationController;
+    std::int64_t now = 1'000'000;
+    N::Now = [&now] { return now; };
+    auto* notes = GameObject::Create("Notifications")->AddComponent<NotificationController>();
+    notes->ScheduleNotification(60, "Trade", "Trade players", N::TYPE_TRADEPLAYERS);
+    struct Case {
+        const char* name;
+        int id;
+        std::int64_t at;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"TYPE_TRADEPLAYERS", N::TYPE_TRADEPLAYERS, 1'000'000, "TYPE_TRADEPLAYERS : Scheduled"},
+        {"TYPE_TRADEPLAYERS", N::TYPE_TRADEPLAYERS, 1'060'000, "TYPE_TRADEPLAYERS : Delivered"},
+        {"TYPE_FREE_PACK", N::TYPE_FREE_PACK, 1'000'000, "TYPE_FREE_PACK : Unknown"},
+    };
+    for (const Case& c : cases) {
+        now = c.at;
+        EXPECT_EQ(notes->GetNotificationStatusStringAndroid(c.name, c.id), c.line);
+    }
+
+    now = 1'000'000;
+    LogLines log;
+    const std::string report = notes->DebugAllNotifications();
+    std::vector<std::string> lines;
+    std::istringstream in(report);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    ASSERT_EQ(lines.size(), 30u);
+    EXPECT_EQ(report.back(), '\n');
+    EXPECT_EQ(lines[0], "NOTIFICATION STATUS PRINT OUT");
+    EXPECT_EQ(lines[1], "TYPE_FREE_PACK : Unknown");
+    EXPECT_EQ(lines[9], "TYPE_RETENTION_2DAYS : Unknown");
+    EXPECT_EQ(lines[27], "TYPE_TRADEPLAYERS : Scheduled");
+    EXPECT_EQ(lines[29], "TYPE_PLAYER_UPGRADE_AVAIL : Unknown");
+    EXPECT_TRUE(log.mentions("NOTIFICATION STATUS PRINT OUT\nTYPE_FREE_PACK : Unknown\n"));
 }
 
 TEST_F(StartupServices, TrackingStartsOffAndAStoredWithdrawalIsHonouredAtStart) {

@@ -3,6 +3,7 @@
 #include "app/account/CustomerDataController.h"
 #include "app/account/GVXAccount.h"
 #include "app/backend/ReplyApplication.h"
+#include "app/backend/ServerCallServices.h"
 #include "app/core/Constants.h"
 #include "app/events/AppEvents.h"
 #include "app/json/JsonFields.h"
@@ -44,6 +45,7 @@ void OpenFreePack::ServerCallBack(const json& reply) {
         if (cash > 0) account.UpdateFreeCurrency(account.GVXCash() + cash);
         if (credits > 0) account.UpdatePremiumCurrency(account.PremiumCurrency() + credits);
     }
+    ServerCallServices::ScheduleFreePack();
     Events().Emit(CurrencyValueChanged());
 }
 

@@ -1,7 +1,11 @@
 #include "app/backend/requests/StartFacilityLevelUpgrade.h"
 
+#include "app/account/CustomerDataController.h"
 #include "app/account/GVXAccount.h"
 #include "app/backend/RequestModalOptions.h"
+#include "app/backend/ServerCallServices.h"
+#include "app/core/Constants.h"
+#include "app/core/Translation.h"
 #include "app/events/AppEvents.h"
 #include "app/json/JsonFields.h"
 
@@ -46,6 +50,12 @@ void StartFacilityLevelUpgrade::ServerCallBack(const json& reply) {
     stadium.BuildTime = Json::ReadInteger<std::int64_t>(reply.at("facilityUpgradeEndTime"));
     stadium.UpgradeTargetLevel = Json::ReadInteger<std::int32_t>(reply.at("facilityUpgradeTargetLevel"));
     account.SetStadium(stadium);
+    // The reminder that the build is done, in the whole seconds it has left.
+    const TimeSpan left =
+        Constants::UnixEpochTime().AddMilliseconds(stadium.BuildTime) - CustomerDataController::Instance().ServerTime;
+    ServerCallServices::ScheduleNotification(
+        static_cast<int>(left.TotalSeconds()), Translation::GetText("gvx-pn-title-stadium"),
+        Translation::GetText("gvx-pn-stadium-upgraded"), 102, UIConstants::Screen::Facilities);
     Events().Emit(CurrencyValueChanged());
 }
 

@@ -125,10 +125,7 @@ void DevSettings::PushNotificationTest() {
 }
 
 void DevSettings::PushNotficationsPrintOut() {
-    if (!NotificationController::Instance) return;
-    for (const NotificationController::Scheduled& s : NotificationController::Instance->Pending())
-        Debug::Log("Notification " + std::to_string(s.id) + " at " + std::to_string(s.fireAtMs) + ": " + s.title +
-                   " - " + s.text);
+    if (NotificationController::Instance) NotificationController::Instance->DebugAllNotifications();
 }
 
 void DevSettings::LaunchTutorialMatch() {
