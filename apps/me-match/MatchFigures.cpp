@@ -42,8 +42,9 @@ struct FigureRecorder::Kept {
     std::string dataFolder;
     const TranslationTable* texts = nullptr;
     When when = When::AfterTheMatch;
-    // After the match: every message still valid, in time order.
-    PackedMessages packed;
+    // After the match: every message still valid, in time order (made only
+    // then: it opens its temporary file).
+    std::optional<PackedMessages> packed;
     // Following it: the messages on their way to the client's thread.
     MessageHandover handover;
     std::thread client;
@@ -75,8 +76,8 @@ FigureRecorder::FigureRecorder(RunOptions& options, When when) : kept_(std::make
             kept->handover.Add(state.time, message);
         } else {
             // A state written again after a rollback replaces the states from its time on.
-            kept->packed.DropFrom(state.time);
-            kept->packed.Add(state.time, message);
+            kept->packed->DropFrom(state.time);
+            kept->packed->Add(state.time, message);
         }
         if (onMessage) onMessage(match, state, message);
     };
@@ -85,6 +86,7 @@ FigureRecorder::FigureRecorder(RunOptions& options, When when) : kept_(std::make
         if (match.matchStats) kept->shown = match.matchStats->teams;
         if (onFrame) onFrame(match);
     };
+    if (when == When::AfterTheMatch) kept->packed.emplace();
     if (when == When::Following)
         kept->client = std::thread([kept] {
             kept->Take([kept](const std::function<void(Bytes)>& each) {
@@ -253,7 +255,7 @@ MatchFigures FigureRecorder::Finish() {
     if (kept_->when == When::Following) {
         kept_->JoinClient();
     } else {
-        kept_->Take([this](const std::function<void(Bytes)>& each) { kept_->packed.TakeAll(each); });
+        kept_->Take([this](const std::function<void(Bytes)>& each) { kept_->packed->TakeAll(each); });
     }
     return kept_->figures;
 }

@@ -7,7 +7,7 @@ namespace matchrun {
 void MessageHandover::Add(float time, std::span<const std::uint8_t> message) {
     // The held messages are in time order: those replaced are the last ones.
     while (!held_.empty() && held_.back().time >= time) held_.pop_back();
-    if (anyHanded_ && newestHanded_ >= time) {
+    if (newestHanded_ && *newestHanded_ >= time) {
         std::lock_guard lock(mutex_);
         overtaken_ = true;
     }
@@ -27,7 +27,6 @@ void MessageHandover::release(std::optional<float> before) {
         Held next = std::move(held_.front());
         held_.pop_front();
         newestHanded_ = next.time;
-        anyHanded_ = true;
         std::unique_lock lock(mutex_);
         changed_.wait(lock, [this] { return abandoned_ || ready_.size() < CAPACITY; });
         if (abandoned_) continue;

@@ -55,8 +55,7 @@ private:
     void release(std::optional<float> before);
 
     std::deque<Held> held_;  // the match's side alone
-    float newestHanded_ = 0.0f;
-    bool anyHanded_ = false;
+    std::optional<float> newestHanded_;  // the time of the newest message handed over
 
     mutable std::mutex mutex_;
     std::condition_variable changed_;

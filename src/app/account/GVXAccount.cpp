@@ -216,6 +216,14 @@ bool GVXAccount::CanOpenFreePack() const { return serverTime() >= fromServerMill
 
 TimeSpan GVXAccount::GetFreePackTime() const { return serverTime() - fromServerMilliseconds(FreePackNextAvailable()); }
 
+TimeSpan GVXAccount::RemainingStadiumTimeSpan() const {
+    return fromServerMilliseconds(Stadium().BuildTime) - serverTime();
+}
+
+TimeSpan GVXAccount::RemainingTrainingUpgradeTimeSpan() const {
+    return fromServerMilliseconds(TrainingFacilityTimer()) - serverTime();
+}
+
 bool GVXAccount::CanRunTrainingFacilityUpgrade() const {
     return serverTime() >= fromServerMilliseconds(TrainingFacilityTimer());
 }

@@ -264,6 +264,10 @@ public:
     bool CanOpenFreePack() const;
     // Negative while the free pack is still locked.
     TimeSpan GetFreePackTime() const;
+    // Left on the stadium's build and on the training facility's upgrade,
+    // by the server's clock (negative once done).
+    TimeSpan RemainingStadiumTimeSpan() const;
+    TimeSpan RemainingTrainingUpgradeTimeSpan() const;
     bool CanRunTrainingFacilityUpgrade() const;
     bool CanUpgradeStand() const;
 

@@ -5,7 +5,6 @@
 #include "app/account/GVXMetaData.h"
 #include "app/backend/ServerCallServices.h"
 #include "app/core/AppControllerServices.h"
-#include "app/core/Constants.h"
 #include "app/core/GVXController.h"
 #include "app/core/Translation.h"
 #include "app/data/StaticData.h"
@@ -204,9 +203,7 @@ void NotificationController::ScheduleFreePack() {
 
 void NotificationController::ScheduleTrainingAvailingNotification() {
     CancelScheduledNotificationsByType(TYPE_TRAINING_AVAILABLE);
-    const TimeSpan left =
-        Constants::UnixEpochTime().AddMilliseconds(GVXController::GVXaccount.TrainingFacilityTimer()) -
-        CustomerDataController::Instance().ServerTime;
+    const TimeSpan left = GVXController::GVXaccount.RemainingTrainingUpgradeTimeSpan();
     ScheduleNotification(static_cast<int>(left.TotalSeconds()), Translation::GetText("gvx-pn-title-training"),
                          Translation::GetText("gvx-pn-training-available"), TYPE_TRAINING_AVAILABLE,
                          NotificationIntent{static_cast<std::int32_t>(Screen::UpgradeTraining), {}});

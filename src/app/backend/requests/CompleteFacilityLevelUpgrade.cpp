@@ -21,7 +21,7 @@ CompleteFacilityLevelUpgrade::CompleteFacilityLevelUpgrade(bool payToFinish, std
         SetFireBaseEventParams("facilityUpgradeCompleted");
         return;
     }
-    const TimeSpan remaining = Constants::UnixEpochTime().AddMilliseconds(GVXAccount().Stadium().BuildTime) - CustomerDataController::Instance().ServerTime;
+    const TimeSpan remaining = GVXAccount().RemainingStadiumTimeSpan();
     const auto price = static_cast<std::int64_t>(std::ceil(remaining.TotalSeconds() / 60.0 / 15.0)) * 10;
     if (GVXAccount().PremiumCurrency() < price) {
         ServerCallServices::ShowToast(Translation::GetText("gvx-insufficient-funds"));

@@ -1,10 +1,8 @@
 #include "app/backend/requests/StartFacilityLevelUpgrade.h"
 
-#include "app/account/CustomerDataController.h"
 #include "app/account/GVXAccount.h"
 #include "app/backend/RequestModalOptions.h"
 #include "app/backend/ServerCallServices.h"
-#include "app/core/Constants.h"
 #include "app/core/Translation.h"
 #include "app/events/AppEvents.h"
 #include "app/json/JsonFields.h"
@@ -51,10 +49,8 @@ void StartFacilityLevelUpgrade::ServerCallBack(const json& reply) {
     stadium.UpgradeTargetLevel = Json::ReadInteger<std::int32_t>(reply.at("facilityUpgradeTargetLevel"));
     account.SetStadium(stadium);
     // The reminder that the build is done, in the whole seconds it has left.
-    const TimeSpan left =
-        Constants::UnixEpochTime().AddMilliseconds(stadium.BuildTime) - CustomerDataController::Instance().ServerTime;
     ServerCallServices::ScheduleNotification(
-        static_cast<int>(left.TotalSeconds()), Translation::GetText("gvx-pn-title-stadium"),
+        static_cast<int>(account.RemainingStadiumTimeSpan().TotalSeconds()), Translation::GetText("gvx-pn-title-stadium"),
         Translation::GetText("gvx-pn-stadium-upgraded"), 102, UIConstants::Screen::Facilities);
     Events().Emit(CurrencyValueChanged());
 }
