@@ -258,8 +258,11 @@ void GameMatch::onCompleted(const ME::MatchdayEvent::MatchCompleted& e) {
     int answers = 0;
     teamNames_.reset();
     if (ME::MatchSceneController* c = controller()) {
-        if (c->SoccerEngine() && c->SoccerEngine()->match)
-            teamNames_ = GVX::PostMatchController::ClubNames(c->SoccerEngine()->match->fixtureInfo.get());
+        if (c->SoccerEngine() && c->SoccerEngine()->match && c->SoccerEngine()->match->fixtureInfo) {
+            const auto& info = *c->SoccerEngine()->match->fixtureInfo;
+            if (info.home && info.away)
+                teamNames_ = nlohmann::json{{"homeTeamName", info.home->name}, {"awayTeamName", info.away->name}};
+        }
         hash_ = c->TraceHash();
         answers = static_cast<int>(c->userInputs().size());
         if (tactics_) tactics_->PrintReplay(*c);

@@ -445,7 +445,9 @@ void OnlineMatch::play(ME::cMatch& match, double now) {
         homeScore_ = match.matchStats->team(ME::TeamID::HOME).score;
         awayScore_ = match.matchStats->team(ME::TeamID::AWAY).score;
     }
-    if (!teamNames_) teamNames_ = GVX::PostMatchController::ClubNames(match.fixtureInfo.get());
+    if (!teamNames_ && match.fixtureInfo && match.fixtureInfo->home && match.fixtureInfo->away)
+        teamNames_ = nlohmann::json{{"homeTeamName", match.fixtureInfo->home->name},
+                                    {"awayTeamName", match.fixtureInfo->away->name}};
     // The user's pause the display holds at, with the swipe input shown.
     if (const ME::InteractionPause* held = c->heldUserPause(); held && held->pauseID != signalledPause_) {
         signalledPause_ = held->pauseID;

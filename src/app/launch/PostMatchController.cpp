@@ -15,11 +15,6 @@ GVXConstants::MatchResult PostMatchController::GetResultForCurrentUser() const {
     return won ? GVXConstants::MatchResult::Win : GVXConstants::MatchResult::Lose;
 }
 
-std::optional<nlohmann::json> PostMatchController::ClubNames(const ME::SeFixtureInfo::SeFixtureInfoData* fixture) {
-    if (!fixture || !fixture->home || !fixture->away) return std::nullopt;
-    return nlohmann::json{{"homeTeamName", fixture->home->name}, {"awayTeamName", fixture->away->name}};
-}
-
 void PostMatchController::SetPlayedDivisionMatch(std::int32_t home, std::int32_t away, bool userAtHome,
                                                  std::optional<nlohmann::json> fixtureInfo) {
     auto played = std::make_shared<PostMatchController>();

@@ -7,9 +7,6 @@
 #include "app/core/GVXConstants.h"
 #include "app/records/PostMatchData.h"
 #include "app/records/PostMatchRewardsData.h"
-#include "me/setup/SeFixtureInfo.h"
-
-#include <nlohmann/json.hpp>
 
 #include <functional>
 #include <memory>
@@ -34,9 +31,6 @@ public:
     // (the backend applied them to the account).
     static void SetPlayedDivisionMatch(std::int32_t home, std::int32_t away, bool userAtHome,
                                        std::optional<nlohmann::json> fixtureInfo = std::nullopt);
-    // The two clubs' names of a match's fixture in the form the post-match
-    // screen reads; none when the fixture lacks a side.
-    static std::optional<nlohmann::json> ClubNames(const ME::SeFixtureInfo::SeFixtureInfoData* fixture);
 
     void SetResultData(ResultData result) { PostMatchRewards.ResultRewards = std::move(result); }
     void SetBattlePassReward(AfterMatchBattlePassData rewards) { PostMatchRewards.BattlePassRewards = std::move(rewards); }
